@@ -1,0 +1,28 @@
+#pragma once
+// Reading and writing "profile" files (INI-style: [section] lines and
+// key=value lines) the way the program's settings and language files expect:
+// - section and key names match without regard to case; the first match wins;
+// - a value is trimmed of blanks and, when it stands in matching quotes, of them;
+// - nothing else is interpreted: no escapes, no list splitting, so a value may
+//   hold ",", ";" or "=";
+// - a missing file, section or key gives the default;
+// - writing replaces one key in place (or appends it, or the section) and keeps
+//   every other line, comment and line ending of the file.
+// Files are read as UTF-8.
+
+#include <QString>
+
+namespace Profile {
+
+// The value of `key` in `section`, at most bufferSize - 1 characters (the
+// buffer size the caller would pass to the platform call), or `def`.
+QString readString(const QString& path, const QString& section, const QString& key,
+                   const QString& def = QString(), int bufferSize = 256);
+
+// Sets `key` in `section` to `value`, creating the file or the section when
+// missing. Returns false when the file cannot be written; the old file then
+// stays as it was.
+bool writeString(const QString& path, const QString& section, const QString& key,
+                 const QString& value);
+
+}  // namespace Profile

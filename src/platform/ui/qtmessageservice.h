@@ -1,0 +1,15 @@
+#pragma once
+// The program's message service: QMessageBox and QFileDialog, parented to the
+// active window so they stay on top of the dialog that asked.
+
+#include "platform/messageservice.h"
+
+class QtMessageService : public MessageService {
+public:
+    Answer message(const QString& text, Buttons buttons, Icon icon,
+                   const QString& title) override;
+    QString openFileName(const QString& title, const QString& dir,
+                         const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& dir, const QString& filter,
+                         const QString& suggestedName) override;
+};

@@ -1,0 +1,96 @@
+#include "platform/profilefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    QString path = dir.filePath(QStringLiteral("t.ini"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+}  // namespace
+
+TEST(Profile, ReadsLikeTheSettingsFilesExpect)
+{
+    QTemporaryDir dir;
+    QString path = writeFile(dir,
+        "; comment\r\n[OTHER]\r\n 10 = Open , file \r\n11=\"a, b; c=d\"\r\n10=second\r\n"
+        "[msg]\r\n900C=Hex\r\nQ='x'\r\n[OTHER]\r\n12=later section\r\n");
+    struct Case { const char* section; const char* key; const char* expected; };
+    const Case cases[] = {
+        {"OTHER", "10", "Open , file"},     // trimmed, commas kept
+        {"other", "10", "Open , file"},     // section case ignored, first key wins
+        {"OTHER", "11", "a, b; c=d"},       // quotes removed, nothing split
+        {"MSG", "900c", "Hex"},             // key case ignored
+        {"MSG", "Q", "x"},
+        {"OTHER", "12", "<def>"},           // only the first matching section is read
+        {"NONE", "10", "<def>"},
+        {"OTHER", "99", "<def>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Profile::readString(path, c.section, c.key, QStringLiteral("<def>")),
+                  QString::fromUtf8(c.expected)) << c.section << "/" << c.key;
+}
+
+TEST(Profile, MissingFileGivesDefaultAndIsNotCreated)
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("none.ini"));
+    EXPECT_EQ(Profile::readString(path, "A", "B", "d"), QStringLiteral("d"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(Profile, BufferSizeCutsTheValue)
+{
+    QTemporaryDir dir;
+    QString path = writeFile(dir, "[S]\nK=abcdefgh\n");
+    EXPECT_EQ(Profile::readString(path, "S", "K", QString(), 5), QStringLiteral("abcd"));
+}
+
+TEST(Profile, ReadsUtf8Texts)
+{
+    QTemporaryDir dir;
+    QString path = writeFile(dir, "\xEF\xBB\xBF[S]\nK=\xE6\x89\x93\xE5\xBC\x80\n");
+    EXPECT_EQ(Profile::readString(path, "S", "K"), QString::fromUtf8("\xE6\x89\x93\xE5\xBC\x80"));
+}
+
+TEST(Profile, WriteReplacesInPlaceAndKeepsEverythingElse)
+{
+    QTemporaryDir dir;
+    QString path = writeFile(dir, "; keep me\r\n[language]\r\nIsFirstRun=1\r\ncomPort=ttyS0\r\n\r\n[other]\r\nx=1\r\n");
+    ASSERT_TRUE(Profile::writeString(path, "LANGUAGE", "comport", "ttyUSB0"));
+    EXPECT_EQ(readFile(path),
+              QByteArray("; keep me\r\n[language]\r\nIsFirstRun=1\r\ncomport=ttyUSB0\r\n\r\n[other]\r\nx=1\r\n"));
+    ASSERT_TRUE(Profile::writeString(path, "language", "Skin", "0"));
+    EXPECT_EQ(Profile::readString(path, "language", "skin"), QStringLiteral("0"));
+    EXPECT_EQ(Profile::readString(path, "other", "x"), QStringLiteral("1"));
+    ASSERT_TRUE(Profile::writeString(path, "new", "k", "v"));
+    EXPECT_TRUE(readFile(path).endsWith("[new]\r\nk=v\r\n"));
+}
+
+TEST(Profile, WriteCreatesAMissingFile)
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("n.ini"));
+    ASSERT_TRUE(Profile::writeString(path, "S", "K", "V"));
+    EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("V"));
+}
+
+TEST(Profile, WriteToAnUnwritablePlaceFails)
+{
+    EXPECT_FALSE(Profile::writeString(QStringLiteral("/nonexistent-dir/x.ini"), "S", "K", "V"));
+}

@@ -1,0 +1,36 @@
+#include "support/testenv.h"
+
+#include "variants/variant.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ScriptedMessageService g_script;
+
+// Each test starts with an empty script and the UHF build.
+class ResetEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        g_script.clear();
+        SelectVariant(UhfVariant());
+    }
+};
+
+}  // namespace
+
+ScriptedMessageService& Script()
+{
+    return g_script;
+}
+
+TestEnvironment::TestEnvironment()
+{
+    SetMessageService(&g_script);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetEachTest);
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    SetMessageService(nullptr);
+}
