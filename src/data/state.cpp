@@ -1,0 +1,14 @@
+#include "data/state.h"
+
+QString ModelString;
+QString VersionString;
+int BandIndex = 0;
+QString BandText;
+std::array<double, 4> BandLimits{};
+std::array<double, 2> FmBandLimits{};
+int LangIndex = 1;
+QString LangFilePath;
+QString DataFileName;
+QString BookFileName;
+bool DataIsNew = true;
+std::array<int, 3> GridClipboardFlags{};
