@@ -12,3 +12,10 @@ QString DataFileName;
 QString BookFileName;
 bool DataIsNew = true;
 std::array<int, 3> GridClipboardFlags{};
+
+RadioDataRecord RadioData;
+RadioDataRecord SavedRadioData;
+ChannelTableArray ChannelTable;
+ChannelTableArray SavedChannelTable;
+SignallingRecord SignallingWorkCopy;
+EmbeddedInfoRecord EmbeddedInfo;

@@ -1,10 +1,28 @@
 #pragma once
 // The program's process-wide state: set at start-up, changed by the file and
 // radio commands and the dialogs, alive for the whole run. The radio data
-// records themselves are declared in data/records.h.
+// record types are declared in data/records.h.
+
+#include "data/records.h"
 
 #include <QString>
 #include <array>
+
+// The current radio data: every setting except the channels. Its
+// ChannelCount field counts the used records at the start of ChannelTable.
+extern RadioDataRecord RadioData;
+// The data as last saved, loaded or read from the radio; also the staging
+// copy through which data files are read and written.
+extern RadioDataRecord SavedRadioData;
+// The VFO and the memory channels: records 0..RadioData.ChannelCount-1 are
+// the used ones, kept contiguous; channels are found by ChannelNo.
+extern ChannelTableArray ChannelTable;
+extern ChannelTableArray SavedChannelTable;
+// The working copy of the signalling block that the 2-tone and 5-tone
+// editors edit while they are open.
+extern SignallingRecord SignallingWorkCopy;
+// The radio's factory and dealer information (never in a data file).
+extern EmbeddedInfoRecord EmbeddedInfo;
 
 // The model code and data format version of the current data ("ZR512H",
 // "V100"): from the build at start-up, from a loaded file or the radio.
