@@ -1,0 +1,100 @@
+#include "link/ports.h"
+
+#include "platform/profilefile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include <sys/stat.h>
+
+QString ComPortNumber;
+
+namespace {
+std::function<QStringList()>& PortListSource()
+{
+    static std::function<QStringList()> source;
+    return source;
+}
+}  // namespace
+
+void SetPortListSource(std::function<QStringList()> source)
+{
+    PortListSource() = std::move(source);
+}
+
+QStringList ListSerialPorts()
+{
+    if (PortListSource())
+        return PortListSource()();
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& p : ports)
+        names.append(p.portName());
+    return names;
+}
+
+bool IsCharacterDevice(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISCHR(st.st_mode);
+}
+
+QString PortDevicePath(const QString& port)
+{
+    if (port.startsWith(QLatin1Char('/')))
+        return port;
+    return QStringLiteral("/dev/") + port;
+}
+
+bool IsPortPresent(const QString& port)
+{
+    if (port.isEmpty())
+        return false;
+    if (ListSerialPorts().contains(port))
+        return true;
+    return port.startsWith(QLatin1Char('/')) && IsCharacterDevice(port);
+}
+
+QString GetFirstPort()
+{
+    const QStringList ports = ListSerialPorts();
+    return ports.isEmpty() ? QString() : ports.first();
+}
+
+QString ResolveStartupPort(const QString& stored)
+{
+    return IsPortPresent(stored) ? stored : GetFirstPort();
+}
+
+namespace {
+QString& MySetupOverride()
+{
+    static QString path;
+    return path;
+}
+}  // namespace
+
+void SetMySetupPath(const QString& path)
+{
+    MySetupOverride() = path;
+}
+
+QString MySetupPath()
+{
+    if (!MySetupOverride().isEmpty())
+        return MySetupOverride();
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("language/mysetup.ini"));
+}
+
+bool StoreComPort(const QString& port)
+{
+    return Profile::writeString(MySetupPath(), QStringLiteral("language"),
+                                QStringLiteral("comPort"), port);
+}

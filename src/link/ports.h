@@ -1,0 +1,40 @@
+#pragma once
+// The PC's serial ports. A port is known by its name as the system lists it
+// ("ttyUSB0") or by a full device path the user typed ("/dev/pts/3",
+// "/dev/rfcomm0", "/dev/serial/by-id/..."), which the system's list does not
+// show. The chosen port is kept in ComPortNumber and as key comPort of
+// section "language" in language/mysetup.ini.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The port of the next radio operation; "" means no port, so the operation
+// fails with the port message.
+extern QString ComPortNumber;
+
+// The ports the system lists (QSerialPortInfo), by name, in its order.
+QStringList ListSerialPorts();
+// Tests only: list these instead of the system's ports (empty function: the
+// system's list again).
+void SetPortListSource(std::function<QStringList()> source);
+
+// True when `port` is listed, or is a full path that exists as a character
+// device (links followed).
+bool IsPortPresent(const QString& port);
+// The first listed port, "" when the system lists none.
+QString GetFirstPort();
+// The port start-up keeps: `stored` when present, else the first listed port
+// ("" when there is none).
+QString ResolveStartupPort(const QString& stored);
+// The device a port name stands for: a name is looked up in /dev, a path is
+// kept.
+QString PortDevicePath(const QString& port);
+bool IsCharacterDevice(const QString& path);
+
+// language/mysetup.ini in the program folder.
+QString MySetupPath();
+// Tests only: keep the settings in this file instead ("" goes back).
+void SetMySetupPath(const QString& path);
+// Writes `port` as comPort; false when the file cannot be written.
+bool StoreComPort(const QString& port);

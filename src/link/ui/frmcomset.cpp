@@ -1,0 +1,141 @@
+#include "link/ui/frmcomset.h"
+
+#include "link/ports.h"
+#include "link/ui/linktext.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmComSet"));
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    // Editable so that a device path the system does not list can be typed.
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setMinimumWidth(TwipsToPixels(3000));
+    Label1->setBuddy(Combo1);
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    CommandOK->setDefault(true);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    ReShowComPortTimer = new QTimer(this);
+    ReShowComPortTimer->setObjectName(QStringLiteral("ReShowComPortTimer"));
+    ReShowComPortTimer->setInterval(3000);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(Combo1, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandOK);
+    buttons->addWidget(CommandCancel);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] {
+        if (!filling_)
+            Combo1_Click();
+    });
+    connect(ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+
+    // Form_Load
+    SetComSetCaptions();
+    FillList(ComPortNumber, false);
+}
+
+void FrmComSet::SetComSetCaptions()
+{
+    setWindowTitle(LinkLangText(1401));
+    Label1->setText(LinkLangText(1402));
+    SetLinkDialogButtonCaptions(this);
+}
+
+// Lists the ports and chooses `wanted` when it is listed. A device path
+// that exists but is not listed is offered as an extra item. Otherwise a
+// text the user typed (not a port that was listed before and is gone now) is
+// kept when `keepTyped`; else the first port is chosen, or nothing.
+void FrmComSet::FillList(const QString& wanted, bool keepTyped)
+{
+    QStringList items = ListSerialPorts();
+    if (wanted.startsWith(QLatin1Char('/')) && IsCharacterDevice(wanted) && !items.contains(wanted))
+        items.append(wanted);
+    const bool wasListed = listed_.contains(wanted);
+
+    filling_ = true;
+    Combo1->clear();
+    Combo1->addItems(items);
+    if (!wanted.isEmpty() && items.contains(wanted)) {
+        Combo1->setCurrentIndex(int(items.indexOf(wanted)));
+        PortID = wanted;
+    } else if (keepTyped && !wanted.isEmpty() && !wasListed) {
+        Combo1->setCurrentIndex(-1);
+        Combo1->setEditText(wanted);
+        PortID = wanted;
+    } else if (!items.isEmpty()) {
+        Combo1->setCurrentIndex(0);
+        PortID = items.first();
+    } else {
+        Combo1->setCurrentIndex(-1);
+        Combo1->setEditText(QString());
+        PortID.clear();
+    }
+    filling_ = false;
+    listed_ = items;
+}
+
+void FrmComSet::Combo1_Click()
+{
+    PortID = Combo1->currentText().trimmed();
+}
+
+void FrmComSet::ReShowComPortTimer_Timer()
+{
+    // Keep the cursor where the user is typing.
+    const int cursor = Combo1->lineEdit() ? Combo1->lineEdit()->cursorPosition() : 0;
+    FillList(PortID, true);
+    if (Combo1->lineEdit())
+        Combo1->lineEdit()->setCursorPosition(qMin(cursor, int(Combo1->currentText().size())));
+}
+
+void FrmComSet::CommandOK_Click()
+{
+    const QString chosen = Combo1->currentText().trimmed();
+    if (chosen.isEmpty()) {
+        ComPortNumber.clear();
+    } else if (IsPortPresent(chosen)) {
+        ComPortNumber = chosen;
+        StoreComPort(chosen);
+    }
+    // A name that is neither listed nor an existing device changes nothing.
+    accept();
+}
+
+void FrmComSet::CommandCancel_Click()
+{
+    reject();
+}
+
+void FrmComSet::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    ReShowComPortTimer->start();
+}
+
+void FrmComSet::done(int r)
+{
+    ReShowComPortTimer->stop();
+    QDialog::done(r);
+}

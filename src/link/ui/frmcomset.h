@@ -1,0 +1,45 @@
+#pragma once
+// The serial port choice. Lists the system's ports (refreshed every 3
+// seconds while open, keeping the choice), also takes a device path typed by
+// the user, and on OK keeps the chosen port in ComPortNumber and in
+// mysetup.ini.
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class FrmComSet : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmComSet(QWidget* parent = nullptr);
+
+    // The port currently chosen in the list or typed; "" when none.
+    QString PortID;
+
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
+    QTimer* ReShowComPortTimer = nullptr;
+
+    void Combo1_Click();
+    void ReShowComPortTimer_Timer();
+    void CommandOK_Click();
+    void CommandCancel_Click();
+
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void SetComSetCaptions();
+    void FillList(const QString& wanted, bool keepTyped);
+
+    QStringList listed_;   // the items of the last fill
+    bool filling_ = false;
+};

@@ -1,0 +1,82 @@
+#include "link/ui/frmpassword.h"
+
+#include "link/ui/linktext.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+FrmPassWord::FrmPassWord(const QString& lastPassword, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmPassWord"));
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(4);
+    Text1->setEchoMode(QLineEdit::Password);
+    Text1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    Text1->setMinimumWidth(TwipsToPixels(1500));
+    Label1->setBuddy(Text1);
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    CommandOK->setDefault(true);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(Text1, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandOK);
+    buttons->addWidget(CommandCancel);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+
+    SetPassWordCaptions();
+    Text1->setText(lastPassword);  // ShowLastPassWord
+    Text1->selectAll();
+}
+
+void FrmPassWord::SetPassWordCaptions()
+{
+    setWindowTitle(LinkLangText(3100));
+    Label1->setText(LinkLangText(3101));
+    SetLinkDialogButtonCaptions(this);
+}
+
+QString FrmPassWord::EnteredText() const
+{
+    QString t = Text1->text();
+    const int nul = t.indexOf(QChar(0));
+    if (nul >= 0)
+        t.truncate(nul);
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+
+void FrmPassWord::CommandOK_Click()
+{
+    accept();
+}
+
+void FrmPassWord::CommandCancel_Click()
+{
+    reject();
+}
+
+bool FrmPassWord::Ask(QString& enteredPassWord, QWidget* parent)
+{
+    FrmPassWord dlg(enteredPassWord, parent);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    enteredPassWord = dlg.EnteredText();
+    return true;
+}

@@ -1,0 +1,98 @@
+// Which ports count as present, and the port start-up keeps.
+#include "link/ports.h"
+#include "platform/profilefile.h"
+#include "support/testenv.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+// A pseudo-terminal: a character device the system's port list never shows.
+class Pty {
+public:
+    Pty()
+    {
+        fd_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (fd_ >= 0 && ::grantpt(fd_) == 0 && ::unlockpt(fd_) == 0)
+            path_ = QString::fromLocal8Bit(::ptsname(fd_));
+    }
+    ~Pty()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    QString path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    QString path_;
+};
+
+class PortsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetPortListSource([this] { return listed; });
+    }
+    void TearDown() override { SetPortListSource({}); }
+    QStringList listed;
+};
+
+}  // namespace
+
+TEST_F(PortsTest, StartupKeepsAPresentPortElseTakesTheFirstListed)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.path().isEmpty());
+    QTemporaryDir dir;
+    const QString regularFile = dir.filePath(QStringLiteral("ttyFake"));
+    Profile::writeString(regularFile, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"));
+
+    struct { QStringList listed; QString stored; QString kept; } cases[] = {
+        {{"ttyUSB0", "ttyUSB1"}, "ttyUSB1", "ttyUSB1"},
+        {{"ttyUSB0", "ttyUSB1"}, "ttyUSB7", "ttyUSB0"},
+        {{"ttyUSB0"}, "", "ttyUSB0"},
+        {{}, "ttyUSB0", ""},
+        {{}, pty.path(), pty.path()},                   // a pty path counts as present
+        {{"ttyS0"}, "/dev/pts/999999", "ttyS0"},        // a path that does not exist
+        {{"ttyS0"}, regularFile, "ttyS0"},              // a file is not a device
+        {{"ttyS0"}, dir.path(), "ttyS0"},               // nor is a folder
+        {{"ttyS0"}, "3", "ttyS0"},                      // a COM number of old settings
+    };
+    for (const auto& c : cases) {
+        listed = c.listed;
+        EXPECT_EQ(ResolveStartupPort(c.stored), c.kept) << c.stored.toStdString();
+    }
+}
+
+TEST_F(PortsTest, PresenceAndFirstPort)
+{
+    listed = {"ttyACM0", "ttyUSB0"};
+    EXPECT_TRUE(IsPortPresent("ttyUSB0"));
+    EXPECT_FALSE(IsPortPresent("ttyusb0")) << "names are case-sensitive";
+    EXPECT_FALSE(IsPortPresent(""));
+    EXPECT_EQ(GetFirstPort(), "ttyACM0");
+    listed.clear();
+    EXPECT_EQ(GetFirstPort(), "");
+    EXPECT_EQ(PortDevicePath("ttyUSB0"), "/dev/ttyUSB0");
+    EXPECT_EQ(PortDevicePath("/dev/rfcomm0"), "/dev/rfcomm0");
+}
+
+TEST_F(PortsTest, StoreComPortWritesTheLanguageSection)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("mysetup.ini"));
+    Profile::writeString(ini, QStringLiteral("language"), QStringLiteral("IsFirstRun"), QStringLiteral("0"));
+    SetMySetupPath(ini);
+    EXPECT_TRUE(StoreComPort(QStringLiteral("/dev/serial/by-id/usb-radio-if00")));
+    EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("comPort")),
+              QStringLiteral("/dev/serial/by-id/usb-radio-if00"));
+    EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("IsFirstRun")),
+              QStringLiteral("0"));
+    SetMySetupPath(QString());
+}

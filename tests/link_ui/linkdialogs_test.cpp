@@ -1,0 +1,279 @@
+// The port choice, progress and password dialogs, shown offscreen.
+#include "data/state.h"
+#include "link/ports.h"
+#include "link/ui/frmcomset.h"
+#include "link/ui/frmpassword.h"
+#include "link/ui/frmprogress.h"
+#include "platform/profilefile.h"
+#include "support/testenv.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+class Pty {
+public:
+    Pty()
+    {
+        fd_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (fd_ >= 0 && ::grantpt(fd_) == 0 && ::unlockpt(fd_) == 0)
+            path_ = QString::fromLocal8Bit(::ptsname(fd_));
+    }
+    ~Pty() { close(); }
+    void close()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    QString path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    QString path_;
+};
+
+class ComSetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetPortListSource([this] { return listed; });
+        ini = dir.filePath(QStringLiteral("mysetup.ini"));
+        SetMySetupPath(ini);
+        ComPortNumber.clear();
+    }
+    void TearDown() override
+    {
+        SetPortListSource({});
+        SetMySetupPath(QString());
+    }
+    QString StoredPort() const
+    {
+        return Profile::readString(ini, QStringLiteral("language"), QStringLiteral("comPort"),
+                                   QStringLiteral("<none>"));
+    }
+    QStringList Items(const FrmComSet& dlg) const
+    {
+        QStringList items;
+        for (int i = 0; i < dlg.Combo1->count(); ++i)
+            items.append(dlg.Combo1->itemText(i));
+        return items;
+    }
+
+    QStringList listed;
+    QTemporaryDir dir;
+    QString ini;
+};
+
+}  // namespace
+
+TEST_F(ComSetTest, SelectsTheStoredPortOrTheFirstAndOkStoresIt)
+{
+    struct { QStringList listed; QString stored; QString selected; } cases[] = {
+        {{"ttyS0", "ttyUSB0", "ttyUSB1"}, "ttyUSB1", "ttyUSB1"},
+        {{"ttyS0", "ttyUSB0"}, "ttyUSB9", "ttyS0"},  // gone: the first listed
+        {{"ttyUSB0"}, "", "ttyUSB0"},
+    };
+    for (const auto& c : cases) {
+        listed = c.listed;
+        ComPortNumber = c.stored;
+        FrmComSet dlg;
+        EXPECT_EQ(Items(dlg), c.listed);
+        EXPECT_EQ(dlg.Combo1->currentText(), c.selected);
+        EXPECT_EQ(dlg.PortID, c.selected);
+        dlg.CommandOK->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(ComPortNumber, c.selected);
+        EXPECT_EQ(StoredPort(), c.selected);
+    }
+}
+
+TEST_F(ComSetTest, NoPortMeansNothingSelectedAndOkClearsThePortWithoutStoring)
+{
+    ComPortNumber = QStringLiteral("ttyUSB0");
+    FrmComSet dlg;
+    EXPECT_EQ(dlg.Combo1->count(), 0);
+    EXPECT_EQ(dlg.Combo1->currentText(), QString());
+    EXPECT_EQ(dlg.PortID, QString());
+    dlg.CommandOK->click();
+    EXPECT_EQ(ComPortNumber, QString());
+    EXPECT_EQ(StoredPort(), QStringLiteral("<none>"));
+}
+
+TEST_F(ComSetTest, CancelChangesNothing)
+{
+    listed = {"ttyUSB0", "ttyUSB1"};
+    ComPortNumber = QStringLiteral("ttyUSB0");
+    FrmComSet dlg;
+    dlg.Combo1->setCurrentIndex(1);
+    dlg.CommandCancel->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(StoredPort(), QStringLiteral("<none>"));
+}
+
+TEST_F(ComSetTest, RefreshKeepsTheChoiceOrFallsBackToTheFirst)
+{
+    listed = {"ttyS0", "ttyUSB0"};
+    FrmComSet dlg;
+    dlg.show();
+    EXPECT_TRUE(dlg.ReShowComPortTimer->isActive());
+    EXPECT_EQ(dlg.ReShowComPortTimer->interval(), 3000);
+
+    dlg.Combo1->setCurrentIndex(1);
+    emit dlg.Combo1->activated(1);
+    EXPECT_EQ(dlg.PortID, QStringLiteral("ttyUSB0"));
+
+    listed = {"ttyACM0", "ttyS0", "ttyUSB0"};  // a port plugged in
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(Items(dlg), listed);
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyUSB0"));
+
+    listed = {"ttyACM0", "ttyS0"};  // the chosen port unplugged
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyACM0"));
+    EXPECT_EQ(dlg.PortID, QStringLiteral("ttyACM0"));
+
+    listed.clear();  // every port gone
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(dlg.Combo1->currentText(), QString());
+    EXPECT_EQ(dlg.PortID, QString());
+
+    dlg.CommandCancel->click();
+    EXPECT_FALSE(dlg.ReShowComPortTimer->isActive()) << "closing stops the refresh";
+}
+
+TEST_F(ComSetTest, ATypedDevicePathIsKeptThroughRefreshesAndStored)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.path().isEmpty());
+    listed = {"ttyS0"};
+    FrmComSet dlg;
+    dlg.show();
+    dlg.Combo1->setFocus();
+    dlg.Combo1->lineEdit()->clear();
+    QTest::keyClicks(dlg.Combo1->lineEdit(), pty.path());
+    EXPECT_EQ(dlg.PortID, pty.path());
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(dlg.Combo1->currentText(), pty.path()) << "a refresh keeps what is typed";
+    dlg.CommandOK->click();
+    EXPECT_EQ(ComPortNumber, pty.path());
+    EXPECT_EQ(StoredPort(), pty.path());
+}
+
+TEST_F(ComSetTest, AStoredDevicePathIsOfferedWhileItExists)
+{
+    Pty pty;
+    listed = {"ttyS0"};
+    ComPortNumber = pty.path();
+    FrmComSet dlg;
+    EXPECT_EQ(Items(dlg), QStringList({"ttyS0", pty.path()}));
+    EXPECT_EQ(dlg.Combo1->currentText(), pty.path());
+    pty.close();  // the pseudo-terminal goes away
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(Items(dlg), QStringList({"ttyS0"}));
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyS0"));
+}
+
+TEST_F(ComSetTest, ATypedNameThatIsNoPortChangesNothing)
+{
+    listed = {"ttyS0"};
+    ComPortNumber = QStringLiteral("ttyS0");
+    FrmComSet dlg;
+    dlg.Combo1->setEditText(QStringLiteral("/dev/does-not-exist"));
+    dlg.CommandOK->click();
+    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0"));
+    EXPECT_EQ(StoredPort(), QStringLiteral("<none>"));
+}
+
+TEST(ProgressDialog, ShowsTheOperationAndThePercent)
+{
+    struct { int lang; int op; const char* title; const char* caption; } cases[] = {
+        {1, 1, "Read data from radio", "Completion percentage:"},
+        {1, 2, "Write data to radio", "Completion percentage:"},
+        {2, 1, "从对讲机读取数据", "完成进度:"},
+        {2, 2, "向对讲机写入数据", "完成进度:"},
+    };
+    for (const auto& c : cases) {
+        LangIndex = c.lang;
+        FrmProgress dlg(c.op);
+        EXPECT_EQ(dlg.objectName(), QStringLiteral("FrmProgress"));
+        EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dlg.Label1->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(dlg.ProgressBar1->value(), 0);
+        EXPECT_EQ(dlg.Label2->text(), QStringLiteral("0%"));
+    }
+    LangIndex = 1;
+    FrmProgress dlg(1);
+    dlg.SetProgressValue(37);
+    EXPECT_EQ(dlg.ProgressBar1->value(), 37);
+    EXPECT_EQ(dlg.Label2->text(), QStringLiteral("37%"));
+    dlg.SetProgressValue(100);
+    EXPECT_EQ(dlg.ProgressBar1->value(), 100);
+    EXPECT_EQ(dlg.Label2->text(), QStringLiteral("100%"));
+}
+
+TEST(ProgressDialog, OnlyTheSessionClosesItAndLoadedFiresOnce)
+{
+    FrmProgress dlg(2);
+    QSignalSpy loaded(&dlg, &FrmProgress::loaded);
+    dlg.show();
+    dlg.hide();
+    dlg.show();
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_FALSE(dlg.close()) << "the close box does nothing";
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.CloseProgress();
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(PasswordDialog, ShowsTheLastPasswordMaskedAndOkStoresItTrimmed)
+{
+    FrmPassWord dlg(QStringLiteral("12"));
+    EXPECT_EQ(dlg.objectName(), QStringLiteral("FrmPassWord"));
+    EXPECT_EQ(dlg.Text1->text(), QStringLiteral("12"));
+    EXPECT_EQ(dlg.Text1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dlg.Text1->maxLength(), 4);
+    dlg.Text1->clear();
+    QTest::keyClicks(dlg.Text1, QStringLiteral("7 8 9"));
+    EXPECT_EQ(dlg.Text1->text(), QStringLiteral("7 8 ")) << "at most 4 characters";
+    EXPECT_EQ(dlg.EnteredText(), QStringLiteral("7 8"));
+    dlg.CommandOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST(PasswordDialog, AskKeepsThePasswordOnCancelAndReplacesItOnOk)
+{
+    struct { bool ok; const char* typed; const char* after; } cases[] = {
+        {false, "999", "123"},
+        {true, "45  ", "45"},
+        {true, "", ""},
+    };
+    for (const auto& c : cases) {
+        QString entered = QStringLiteral("123");
+        // Answer the modal dialog as soon as it is up.
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<FrmPassWord*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(dlg->Text1->text(), QStringLiteral("123"));
+            dlg->Text1->setText(QString::fromLatin1(c.typed));
+            (c.ok ? dlg->CommandOK : dlg->CommandCancel)->click();
+        });
+        EXPECT_EQ(FrmPassWord::Ask(entered), c.ok);
+        EXPECT_EQ(entered, QString::fromLatin1(c.after));
+    }
+}
