@@ -9,8 +9,6 @@
 
 #include <sys/stat.h>
 
-QString ComPortNumber;
-
 namespace {
 std::function<QStringList()>& PortListSource()
 {

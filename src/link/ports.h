@@ -5,13 +5,11 @@
 // show. The chosen port is kept in ComPortNumber and as key comPort of
 // section "language" in language/mysetup.ini.
 
+#include "link/linkstate.h"  // ComPortNumber: the port of the next radio operation
+
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-// The port of the next radio operation; "" means no port, so the operation
-// fails with the port message.
-extern QString ComPortNumber;
 
 // The ports the system lists (QSerialPortInfo), by name, in its order.
 QStringList ListSerialPorts();
