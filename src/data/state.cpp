@@ -1,10 +1,16 @@
 #include "data/state.h"
 
+#include "data/freqtext.h"
+#include "variants/variant.h"
+
 QString ModelString;
 QString VersionString;
+QString ModelDisplayName;
 int BandIndex = 0;
 QString BandText;
 std::array<double, 4> BandLimits{};
+QString BandRxText;
+QString BandTxText;
 std::array<double, 2> FmBandLimits{};
 int LangIndex = 1;
 QString LangFilePath;
@@ -19,3 +25,23 @@ ChannelTableArray ChannelTable;
 ChannelTableArray SavedChannelTable;
 SignallingRecord SignallingWorkCopy;
 EmbeddedInfoRecord EmbeddedInfo;
+
+bool FirstRunFlag = false;
+int Nt6Flag = 0;
+int LogEnabled = 0;
+int InitMode = 0;
+int CurrentChannelNo = 0;
+std::array<int, 4> FeatureFlags{};
+
+void InitStartupDefaults()
+{
+    const Variant& v = CurrentVariant();
+    CurrentChannelNo = 0;
+    FmBandLimits = {76.0, 108.0};
+    ModelString = v.modelCode;
+    BandIndex = v.defaultBand;
+    BandText = BandTextOf(BandIndex);
+    VersionString = QStringLiteral("V100");
+    ModelDisplayName = v.modelDisplay;
+    ParseBandRange();
+}

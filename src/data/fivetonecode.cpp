@@ -1,0 +1,75 @@
+#include "data/fivetonecode.h"
+
+namespace {
+
+const QString kSelfId = QStringLiteral("SelfID");
+const QChar kRepeat = QLatin1Char('E');
+
+// Appends code[i] (0-based) to out, or "E" when it equals the last
+// character written.
+void appendCoded(QString& out, QChar c)
+{
+    out.append(!out.isEmpty() && c == out.back() ? kRepeat : c);
+}
+
+}  // namespace
+
+bool IsSelfIdCode(const QString& code, const QString& ownId)
+{
+    if (ownId != kSelfId && ownId.size() != 5)
+        return false;
+    if (code.size() == 12 && code.endsWith(kSelfId))
+        return true;
+    if (code.size() == 11) {
+        const QString tail = code.right(5);
+        return tail == ownId || tail == EncodeRepeatDigitsPlain(ownId);
+    }
+    return false;
+}
+
+QString EncodeRepeatDigits(const QString& code, const QString& ownId)
+{
+    return IsSelfIdCode(code, ownId) ? EncodeRepeatDigitsSelfId(code)
+                                     : EncodeRepeatDigitsPlain(code);
+}
+
+QString EncodeRepeatDigitsSelfId(const QString& code)
+{
+    QString out = code.left(1);
+    for (int i = 1; i < code.size(); ++i) {
+        const int position = i + 1;
+        if (position == 6 || position == 7)
+            out.append(code[i]);
+        else
+            appendCoded(out, code[i]);
+    }
+    return out;
+}
+
+QString EncodeRepeatDigitsPlain(const QString& code)
+{
+    QString out = code.left(1);
+    const bool dataCall = code.startsWith(QLatin1String("E1"));
+    for (int i = 1; i < code.size(); ++i) {
+        const int position = i + 1;
+        if (dataCall && position > 8)
+            out.append(code[i]);
+        else
+            appendCoded(out, code[i]);
+    }
+    return out;
+}
+
+QString Mid5ToneNoE(const QString& code, int start, int length)
+{
+    QString out;
+    for (int position = start; position < start + length; ++position) {
+        const int i = position - 1;
+        if (i < 0)
+            continue;
+        if (i >= code.size())
+            break;
+        out.append(code[i] == kRepeat && i > 0 ? code[i - 1] : code[i]);
+    }
+    return out;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The numbered texts of the user interface. Numbers up to 10000 are read
+// from section OTHER of the current language file (the program folder
+// followed by LangFilePath) at every lookup, so a language switch takes
+// effect at the next lookup; numbers from 10001 are built in, in both
+// languages. A missing file, section or key gives the empty text.
+
+#include <QString>
+#include <array>
+
+// A text in both languages, indexed by LangIndex (1 English, 2 Chinese;
+// entry 0 stays empty).
+using BilingualText = std::array<QString, 3>;
+// The entry of the current LangIndex; English for any index but 2.
+QString InLanguage(const BilingualText& text);
+
+// The text of a language key: the language file up to 10000, the built-in
+// table above.
+QString GetLangText(qint32 key);
+// The built-in text of a key above 10000 in the current language; "" for a
+// key that is not in the table.
+QString GetBuiltinText(qint32 key);
+// A key of another section of the current language file (MSG, OPTION), read
+// as GetLangText reads section OTHER, with a buffer of `bufferSize`
+// characters (the value is cut to bufferSize - 1).
+QString GetLangSectionText(const QString& section, const QString& key, int bufferSize = 255);
+// The full path of the current language file.
+QString LangFileFullPath();
+
+// The built-in captions of the Close and Help buttons, filled by
+// InitButtonCaptions at start-up.
+extern BilingualText CloseCaptionText;
+extern BilingualText HelpCaptionText;
+void InitButtonCaptions();

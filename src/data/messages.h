@@ -1,0 +1,30 @@
+#pragma once
+// The built-in messages of the program in both languages: progress titles,
+// confirmations, the radio's model, version and band errors, the file error
+// and a few prompts. Show one with InLanguage(MessageTable.FileErrorText).
+
+#include "data/langtext.h"
+
+struct BilingualMessages {
+    // Progress dialog title by radio operation: 1 read, 2 write; 0 and 3
+    // (embedded-message read) have none.
+    std::array<BilingualText, 4> OperationTitle;
+    BilingualText ProgressLabelText;
+    BilingualText ReadConfirmText;
+    BilingualText WriteConfirmText;
+    BilingualText ModelWrongText;
+    BilingualText VersionWrongText;
+    BilingualText BandErrorText;
+    BilingualText ResetAllText;
+    BilingualText FileErrorText;
+    BilingualText OverwriteText;   // the quoted file name goes in front
+    BilingualText ModifiedText;
+    BilingualText DataFileText;    // file-type name of the data-file filter
+    BilingualText FreqClearedText;
+    BilingualText WarningText;     // title of the band-change message
+};
+
+extern BilingualMessages MessageTable;
+
+// Fills MessageTable; called once at start-up.
+void InitBilingualMessages();
