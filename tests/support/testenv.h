@@ -3,6 +3,7 @@
 // test can block on a modal box) and the UHF build constants.
 
 #include "platform/scriptedmessageservice.h"
+#include "support/qtprint.h"
 
 class TestEnvironment {
 public:

@@ -1,0 +1,43 @@
+#include "data/rogerpatterns.h"
+
+#include "data/channeltable.h"
+#include "data/langtext.h"
+#include "data/state.h"
+
+int ValidPatternNo(int n)
+{
+    if (n < 1 || n > RogerBeepPatternCount)
+        return 0;
+    const RogerBeepPattern& p = RadioData.RogerBeepTable[size_t(n - 1)];
+    if (p.RepeatCount < 1)
+        return 0;
+    for (const RogerBeepTone& t : p.Tones)
+        if (t.Duration > 0)
+            return n;
+    return 0;
+}
+
+int CountValidPatterns()
+{
+    int count = 0;
+    for (int n = 1; n <= RogerBeepPatternCount; ++n)
+        count += ValidPatternNo(n) != 0;
+    return count;
+}
+
+QString PatternNoText(int n)
+{
+    if (n < 1 || n > RogerBeepPatternCount)
+        return GetBuiltinText(29200);
+    return QString::number(n);
+}
+
+void ValidateChannelPatterns()
+{
+    const int count = UsedChannelCount();
+    for (int i = 0; i < count; ++i) {
+        ChannelRecord& c = ChannelTable[size_t(i)];
+        c.CallTonePattern = qint16(ValidPatternNo(c.CallTonePattern));
+        c.RogerPattern = qint16(ValidPatternNo(c.RogerPattern));
+    }
+}
