@@ -1,0 +1,137 @@
+// radio-sim: a simulated ZR-512 radio on a pseudo-terminal. Start it, then
+// choose the printed path as the serial port of ZR_512H or ZR_512L (the port
+// dialog accepts a typed path) and read or write as with a radio.
+
+#include "link/sim/ptyradio.h"
+#include "link/sim/radiosim.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+PtyRadio* g_radio = nullptr;
+
+void onSignal(int)
+{
+    if (g_radio)
+        g_radio->requestStop();
+}
+
+int fail(const QString& text)
+{
+    std::fprintf(stderr, "radio-sim: %s\n", qPrintable(text));
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("radio-sim"));
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "A simulated ZR-512 radio on a pseudo-terminal. Prints the terminal's path;\n"
+        "use it as the program's serial port. Ctrl+C ends it.\n\nFaults (--fault, repeatable):\n")
+        + RadioSim::faultHelp());
+    p.addHelpOption();
+    const QCommandLineOption model({QStringLiteral("m"), QStringLiteral("model")},
+                                   QStringLiteral("Model text of the identify reply (default ZR512H)."),
+                                   QStringLiteral("text"), QStringLiteral("ZR512H"));
+    const QCommandLineOption band({QStringLiteral("b"), QStringLiteral("band")},
+                                  QStringLiteral("Band byte of the identify reply (default 2)."),
+                                  QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption version(QStringLiteral("radio-version"),
+                                     QStringLiteral("Version text of the identify reply (default V100)."),
+                                     QStringLiteral("text"), QStringLiteral("V100"));
+    const QCommandLineOption password({QStringLiteral("p"), QStringLiteral("password")},
+                                      QStringLiteral("Radio password, up to 4 characters (default none)."),
+                                      QStringLiteral("text"));
+    const QCommandLineOption load({QStringLiteral("l"), QStringLiteral("load")},
+                                  QStringLiteral("Memory to start with (up to 32 KiB; default blank 0xFF)."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption dump({QStringLiteral("d"), QStringLiteral("dump")},
+                                  QStringLiteral("Write the memory to this file on exit."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption paced(QStringLiteral("paced"),
+                                   QStringLiteral("Answer at the pace of a 9600-baud line."));
+    const QCommandLineOption latency(QStringLiteral("latency"),
+                                     QStringLiteral("Extra wait before every reply."),
+                                     QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption fault({QStringLiteral("f"), QStringLiteral("fault")},
+                                   QStringLiteral("Inject a fault (see above)."), QStringLiteral("spec"));
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  QStringLiteral("Also make this symbolic link to the terminal."),
+                                  QStringLiteral("path"));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
+                                   QStringLiteral("Do not list the requests."));
+    p.addOptions({model, band, version, password, load, dump, paced, latency, fault, link, quiet});
+    p.process(app);
+
+    RadioSim radio;
+    radio.model = p.value(model).toLatin1();
+    bool ok = false;
+    radio.bandByte = p.value(band).toInt(&ok, 0);
+    if (!ok || radio.bandByte < 0 || radio.bandByte > 255)
+        return fail(QStringLiteral("--band needs a number 0..255"));
+    radio.version = p.value(version).toLatin1();
+    radio.latencyMs = p.value(latency).toInt(&ok);
+    if (!ok || radio.latencyMs < 0)
+        return fail(QStringLiteral("--latency needs a number of ms"));
+    QString error;
+    if (p.isSet(load) && !radio.loadMemory(p.value(load), &error))
+        return fail(QStringLiteral("cannot load %1: %2").arg(p.value(load), error));
+    if (p.isSet(password))
+        radio.setPassword(p.value(password).toLatin1());
+    for (const QString& spec : p.values(fault)) {
+        RadioSim::Fault f;
+        if (!RadioSim::parseFault(spec, &f, &error))
+            return fail(QStringLiteral("--fault %1: %2").arg(spec, error));
+        radio.addFault(f);
+    }
+
+    PtyRadio pty(&radio);
+    pty.paced = p.isSet(paced);
+    if (!pty.open(&error))
+        return fail(error);
+    if (p.isSet(link)) {
+        QFile::remove(p.value(link));
+        if (!QFile::link(pty.path(), p.value(link)))
+            return fail(QStringLiteral("cannot make the link %1").arg(p.value(link)));
+    }
+    if (!p.isSet(quiet)) {
+        pty.onRequest = [](const RadioSim::Seen& s) {
+            if (s.address >= 0)
+                std::fprintf(stderr, "%-9s %04X%s\n", qPrintable(RadioSim::requestName(s.request)),
+                             unsigned(s.address), s.answered ? "" : "  (no answer)");
+            else
+                std::fprintf(stderr, "%-9s%s\n", qPrintable(RadioSim::requestName(s.request)),
+                             s.answered ? "" : "  (no answer)");
+        };
+    }
+    std::printf("%s\n", qPrintable(pty.path()));
+    std::fflush(stdout);
+
+    g_radio = &pty;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    pty.run();
+    g_radio = nullptr;
+
+    if (p.isSet(link))
+        QFile::remove(p.value(link));
+    std::fprintf(stderr, "radio-sim: %d requests, %d block reads, %d block writes, %d stray writes\n",
+                 radio.count(RadioSim::Request::Any), radio.count(RadioSim::Request::Read),
+                 radio.count(RadioSim::Request::Write), int(radio.strayWrites().size()));
+    for (int a : radio.strayWrites())
+        std::fprintf(stderr, "radio-sim: write outside the image and test area at %04X\n", unsigned(a));
+    if (p.isSet(dump) && !radio.dumpMemory(p.value(dump), &error))
+        return fail(QStringLiteral("cannot write %1: %2").arg(p.value(dump), error));
+    return 0;
+}
