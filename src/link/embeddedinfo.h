@@ -7,6 +7,18 @@
 
 constexpr int EmbeddedBlockSize = 256;
 
+// Splits EmbeddedMessageBuffer (link/image.h) into the EmbeddedInfo fields
+// (data/state.h), every field from its own bytes. Called after a successful
+// embedded-message read, before the viewer opens.
+void ParseEmbeddedInfo();
+// The same from any block (a shorter block reads as zeros past its end).
+void ParseEmbeddedInfo(const QByteArray& block);
+
+// A text field of EmbeddedInfo as captions show it: its bytes in the radio's
+// code page (GB18030, of which ASCII is a part), cut at the first NUL,
+// trailing spaces removed.
+QString EmbeddedFieldText(const QByteArray& raw);
+
 // "V" & major & "." & minor with at least two digits: (1, 0) gives "V1.00".
 QString FormatFirmwareVersion(quint8 major, quint8 minor);
 

@@ -12,6 +12,7 @@ TestDataRecord TestValues{};
 QString TestDataFileName;
 bool TestModeAvailable = false;
 int TestModeOn = 0;
+QString ModelDisplayName;
 
 namespace {
 
