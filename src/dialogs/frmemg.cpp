@@ -1,5 +1,6 @@
 #include "dialogs/frmemg.h"
 
+#include "data/langtext.h"
 #include "data/state.h"
 #include "link/embeddedinfo.h"
 #include "link/testdata.h"
@@ -138,9 +139,8 @@ void FrmEMG::SetCaptions()
     for (int i = 0; i < 15; ++i)
         Label1[size_t(i)]->setText(Pick(kLabel1[i]));
     Frame1->setTitle(en ? QStringLiteral("Dealer Information") : QStringLiteral("经销商信息"));
-    // The built-in Close and Help captions of the language.
-    CommandClose->setText(LangIndex == 2 ? QStringLiteral("关闭(&C)") : QStringLiteral("&Close"));
-    CommandHelp->setText(LangIndex == 2 ? QStringLiteral("帮助(&H)") : QStringLiteral("&Help"));
+    CommandClose->setText(InLanguage(CloseCaptionText));
+    CommandHelp->setText(InLanguage(HelpCaptionText));
 }
 
 void FrmEMG::ShowByData()

@@ -1,9 +1,8 @@
 #include "link/ports.h"
 
 #include "platform/profilefile.h"
+#include "platform/programfolder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
@@ -70,25 +69,9 @@ QString ResolveStartupPort(const QString& stored)
     return IsPortPresent(stored) ? stored : GetFirstPort();
 }
 
-namespace {
-QString& MySetupOverride()
-{
-    static QString path;
-    return path;
-}
-}  // namespace
-
-void SetMySetupPath(const QString& path)
-{
-    MySetupOverride() = path;
-}
-
 QString MySetupPath()
 {
-    if (!MySetupOverride().isEmpty())
-        return MySetupOverride();
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("language/mysetup.ini"));
+    return ProgramFilePath(QStringLiteral("language/mysetup.ini"));
 }
 
 bool StoreComPort(const QString& port)

@@ -32,7 +32,5 @@ bool IsCharacterDevice(const QString& path);
 
 // language/mysetup.ini in the program folder.
 QString MySetupPath();
-// Tests only: keep the settings in this file instead ("" goes back).
-void SetMySetupPath(const QString& path);
 // Writes `port` as comPort; false when the file cannot be written.
 bool StoreComPort(const QString& port);

@@ -1,9 +1,9 @@
 #include "link/testdata.h"
 
+#include "data/freqtext.h"
+#include "platform/programfolder.h"
 #include "variants/variant.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
@@ -12,12 +12,11 @@ TestDataRecord TestValues{};
 QString TestDataFileName;
 bool TestModeAvailable = false;
 int TestModeOn = 0;
-QString ModelDisplayName;
 
 namespace {
 
-// A fixed-width text as stored: cut at the first NUL, trailing spaces removed.
-QString TrimmedFixed(const QString& s)
+// The marker record: cut at the first NUL, then stripped of trailing spaces.
+QString MarkerText(const QString& s)
 {
     QString t = s;
     const int nul = t.indexOf(QChar(0));
@@ -38,14 +37,13 @@ bool IsFactoryMarkerFile(const QString& path)
     const QByteArray head = f.read(TestDataFileSize);
     if (head.isNull() && f.error() != QFileDevice::NoError)
         return false;
-    return TrimmedFixed(QString::fromLatin1(head)) == CurrentVariant().factoryMarker;
+    return MarkerText(QString::fromLatin1(head)) == CurrentVariant().factoryMarker;
 }
 
 void CheckFactoryMode()
 {
     TestValues.fill(0);
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TestData.ini"));
+    const QString path = ProgramFilePath(QStringLiteral("TestData.ini"));
     TestModeAvailable = IsFactoryMarkerFile(path);
 }
 
@@ -112,7 +110,7 @@ bool IsWideTestValue(int i)
 
 QString GetDisplayModelName(const QString& model)
 {
-    const QString trimmed = TrimmedFixed(model);
+    const QString trimmed = TrimFixedString(model);
     const Variant& v = CurrentVariant();
     return trimmed == v.modelCode ? v.modelDisplay : trimmed;
 }

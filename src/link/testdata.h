@@ -55,10 +55,6 @@ TestValueRange TestValueRangeOf(int i);
 // Whether value i takes two bytes in the radio's test area (the 0..1023 ones).
 bool IsWideTestValue(int i);
 
-// The model name as captions show it; start-up sets it once from
-// GetDisplayModelName(ModelString).
-extern QString ModelDisplayName;
-
 // The caption form of a model code: this build's own code ("ZR512H") gives
 // "ZR-512H"; any other text is returned trimmed (cut at the first NUL,
 // trailing spaces removed).

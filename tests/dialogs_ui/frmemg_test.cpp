@@ -1,5 +1,6 @@
 // The embedded-message viewer fills every control from EmbeddedInfo when it
 // is created.
+#include "data/langtext.h"
 #include "data/state.h"
 #include "dialogs/frmemg.h"
 #include "link/embeddedinfo.h"
@@ -46,6 +47,7 @@ protected:
     void SetUp() override
     {
         LangIndex = 1;
+        InitButtonCaptions();
         ModelDisplayName = QStringLiteral("ZR-512H");
     }
 };

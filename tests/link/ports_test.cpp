@@ -1,8 +1,10 @@
 // Which ports count as present, and the port start-up keeps.
 #include "link/ports.h"
 #include "platform/profilefile.h"
+#include "platform/programfolder.h"
 #include "support/testenv.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -86,13 +88,15 @@ TEST_F(PortsTest, PresenceAndFirstPort)
 TEST_F(PortsTest, StoreComPortWritesTheLanguageSection)
 {
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("mysetup.ini"));
+    QDir(dir.path()).mkpath(QStringLiteral("language"));
+    SetProgramFolder(dir.path());
+    const QString ini = dir.filePath(QStringLiteral("language/mysetup.ini"));
+    EXPECT_EQ(MySetupPath(), ini);
     Profile::writeString(ini, QStringLiteral("language"), QStringLiteral("IsFirstRun"), QStringLiteral("0"));
-    SetMySetupPath(ini);
     EXPECT_TRUE(StoreComPort(QStringLiteral("/dev/serial/by-id/usb-radio-if00")));
     EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("comPort")),
               QStringLiteral("/dev/serial/by-id/usb-radio-if00"));
     EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("IsFirstRun")),
               QStringLiteral("0"));
-    SetMySetupPath(QString());
+    SetProgramFolder(QString());
 }

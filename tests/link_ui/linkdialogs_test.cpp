@@ -4,7 +4,9 @@
 #include "link/ui/frmcomset.h"
 #include "link/ui/frmpassword.h"
 #include "link/ui/frmprogress.h"
+#include "data/messages.h"
 #include "platform/profilefile.h"
+#include "platform/programfolder.h"
 #include "support/testenv.h"
 
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,14 +54,15 @@ protected:
     void SetUp() override
     {
         SetPortListSource([this] { return listed; });
-        ini = dir.filePath(QStringLiteral("mysetup.ini"));
-        SetMySetupPath(ini);
+        QDir(dir.path()).mkpath(QStringLiteral("language"));
+        SetProgramFolder(dir.path());
+        ini = dir.filePath(QStringLiteral("language/mysetup.ini"));
         ComPortNumber.clear();
     }
     void TearDown() override
     {
         SetPortListSource({});
-        SetMySetupPath(QString());
+        SetProgramFolder(QString());
     }
     QString StoredPort() const
     {
@@ -201,6 +205,7 @@ TEST_F(ComSetTest, ATypedNameThatIsNoPortChangesNothing)
 
 TEST(ProgressDialog, ShowsTheOperationAndThePercent)
 {
+    InitBilingualMessages();
     struct { int lang; int op; const char* title; const char* caption; } cases[] = {
         {1, 1, "Read data from radio", "Completion percentage:"},
         {1, 2, "Write data to radio", "Completion percentage:"},

@@ -1,5 +1,6 @@
 #include "link/ui/frmcomset.h"
 
+#include "data/langtext.h"
 #include "link/ports.h"
 #include "link/ui/linktext.h"
 
@@ -58,8 +59,8 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent)
 
 void FrmComSet::SetComSetCaptions()
 {
-    setWindowTitle(LinkLangText(1401));
-    Label1->setText(LinkLangText(1402));
+    setWindowTitle(GetLangText(1401));
+    Label1->setText(GetLangText(1402));
     SetLinkDialogButtonCaptions(this);
 }
 

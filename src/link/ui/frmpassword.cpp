@@ -1,5 +1,7 @@
 #include "link/ui/frmpassword.h"
 
+#include "data/freqtext.h"
+#include "data/langtext.h"
 #include "link/ui/linktext.h"
 
 #include <QGridLayout>
@@ -46,20 +48,14 @@ FrmPassWord::FrmPassWord(const QString& lastPassword, QWidget* parent) : QDialog
 
 void FrmPassWord::SetPassWordCaptions()
 {
-    setWindowTitle(LinkLangText(3100));
-    Label1->setText(LinkLangText(3101));
+    setWindowTitle(GetLangText(3100));
+    Label1->setText(GetLangText(3101));
     SetLinkDialogButtonCaptions(this);
 }
 
 QString FrmPassWord::EnteredText() const
 {
-    QString t = Text1->text();
-    const int nul = t.indexOf(QChar(0));
-    if (nul >= 0)
-        t.truncate(nul);
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
+    return TrimFixedString(Text1->text());
 }
 
 void FrmPassWord::CommandOK_Click()

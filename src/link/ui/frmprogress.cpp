@@ -1,5 +1,6 @@
 #include "link/ui/frmprogress.h"
 
+#include "data/messages.h"
 #include "data/state.h"
 #include "link/ui/linktext.h"
 
@@ -41,17 +42,14 @@ FrmProgress::FrmProgress(int operation, QWidget* parent)
 
 QString FrmProgress::OperationTitle(int operation)
 {
-    const bool zh = LangIndex == 2;
-    switch (operation) {
-    case 1: return zh ? QStringLiteral("从对讲机读取数据") : QStringLiteral("Read data from radio");
-    case 2: return zh ? QStringLiteral("向对讲机写入数据") : QStringLiteral("Write data to radio");
-    default: return QString();
-    }
+    if (operation < 0 || operation >= int(MessageTable.OperationTitle.size()))
+        return QString();
+    return InLanguage(MessageTable.OperationTitle[size_t(operation)]);
 }
 
 QString FrmProgress::ProgressLabelText()
 {
-    return LangIndex == 2 ? QStringLiteral("完成进度:") : QStringLiteral("Completion percentage:");
+    return InLanguage(MessageTable.ProgressLabelText);
 }
 
 void FrmProgress::ChangShowByLanguage()

@@ -1,13 +1,12 @@
 #pragma once
-// Language texts for the link's dialogs: a numbered text of section OTHER of
-// the current language file, and the OK/Cancel captions (texts 101 and 102).
+// Small form helpers of the link's dialogs.
 
 #include <QString>
 
 class QWidget;
 
-QString LinkLangText(int key);
-// Gives the form's children named CommandOK and CommandCancel their captions.
+// Gives the form's children named CommandOK and CommandCancel their captions
+// (language texts 101 and 102).
 void SetLinkDialogButtonCaptions(QWidget* form);
 // Twips of the design to pixels at 96 dots per inch.
 constexpr int TwipsToPixels(int twips) { return (twips + 7) / 15; }
