@@ -282,3 +282,27 @@ TEST(PasswordDialog, AskKeepsThePasswordOnCancelAndReplacesItOnOk)
         EXPECT_EQ(entered, QString::fromLatin1(c.after));
     }
 }
+
+TEST_F(ComSetTest, CaptionsComeFromTheLanguageFile)
+{
+    Profile::writeString(dir.filePath(QStringLiteral("language/english.ini")), QStringLiteral("OTHER"),
+                         QStringLiteral("1401"), QStringLiteral("Port title"));
+    const QString lang = dir.filePath(QStringLiteral("language/english.ini"));
+    Profile::writeString(lang, QStringLiteral("OTHER"), QStringLiteral("1402"), QStringLiteral("Port label"));
+    Profile::writeString(lang, QStringLiteral("OTHER"), QStringLiteral("101"), QStringLiteral("Okay"));
+    Profile::writeString(lang, QStringLiteral("OTHER"), QStringLiteral("102"), QStringLiteral("Stop"));
+    Profile::writeString(lang, QStringLiteral("OTHER"), QStringLiteral("3100"), QStringLiteral("Pw title"));
+    Profile::writeString(lang, QStringLiteral("OTHER"), QStringLiteral("3101"), QStringLiteral("Pw label"));
+    const QString before = LangFilePath;
+    LangFilePath = QStringLiteral("\\language\\english.ini");
+    FrmComSet port;
+    EXPECT_EQ(port.windowTitle(), QStringLiteral("Port title"));
+    EXPECT_EQ(port.Label1->text(), QStringLiteral("Port label"));
+    EXPECT_EQ(port.CommandOK->text(), QStringLiteral("Okay"));
+    EXPECT_EQ(port.CommandCancel->text(), QStringLiteral("Stop"));
+    FrmPassWord pw{QString()};
+    EXPECT_EQ(pw.windowTitle(), QStringLiteral("Pw title"));
+    EXPECT_EQ(pw.Label1->text(), QStringLiteral("Pw label"));
+    EXPECT_EQ(pw.CommandOK->text(), QStringLiteral("Okay"));
+    LangFilePath = before;
+}
