@@ -1,0 +1,32 @@
+#pragma once
+// Drop-down list helpers shared by the dialogs. Texts are compared exactly
+// and case-sensitively. Selecting an item runs the list's change handlers as
+// a user's choice does.
+
+#include <QString>
+
+class QComboBox;
+
+// Clears target and gives it the items of source, in order.
+void CopyComboList(const QComboBox* source, QComboBox* target);
+// Item index; item fallbackIndex when index is below 0 or past the last item.
+QString ComboTextAt(int index, const QComboBox* combo, int fallbackIndex);
+// "" for an empty list; item index, or item 0 when index is out of range.
+QString ComboTextByIndex(const QComboBox* combo, int index);
+// "" for an empty list; the first item equal to text, else item 0.
+QString FindComboText(const QComboBox* combo, const QString& text);
+// Selects the item FindComboText gives; clears the selection when that is "".
+void SelectComboByText(QComboBox* combo, const QString& text);
+// Selects the item ComboTextByIndex gives; clears the selection when that is "".
+void SelectComboByIndex(QComboBox* combo, int index);
+// def for an empty list or an empty text; the index of the first item equal
+// to text; 0 when none is.
+int ComboIndexOfText(const QComboBox* combo, const QString& text, int def);
+// Appends text unless an item equals it.
+void AddComboItemOnce(QComboBox* combo, const QString& text);
+
+// The numbers of the used channels (the VFO left out) in ascending order;
+// the single item "1" when there is none.
+void FillChannelNumberCombo(QComboBox* combo);
+// The off text, then the number of every valid roger-beep pattern 1..8.
+void FillPatternCombo(QComboBox* combo);
