@@ -205,3 +205,9 @@ void SetDataRedrawHandler(std::function<void()> handler)
 {
     g_redraw = std::move(handler);
 }
+
+void RequestDataRedraw()
+{
+    if (g_redraw)
+        g_redraw();
+}

@@ -69,3 +69,5 @@ void RepairAlertToneRef();
 // The main window's full redraw (ShowListByData), which RepairChannelToneRefs
 // calls; the main window installs it. An empty handler does nothing.
 void SetDataRedrawHandler(std::function<void()> handler);
+// Runs that handler, if one is installed (after a file open and File New).
+void RequestDataRedraw();
