@@ -2,6 +2,8 @@
 
 #include "data/langtext.h"
 #include "data/state.h"
+#include "data/ui/combohelpers.h"
+#include "data/ui/formtexts.h"
 #include "link/embeddedinfo.h"
 #include "link/testdata.h"
 #include "variants/variant.h"
@@ -139,8 +141,7 @@ void FrmEMG::SetCaptions()
     for (int i = 0; i < 15; ++i)
         Label1[size_t(i)]->setText(Pick(kLabel1[i]));
     Frame1->setTitle(en ? QStringLiteral("Dealer Information") : QStringLiteral("经销商信息"));
-    CommandClose->setText(InLanguage(CloseCaptionText));
-    CommandHelp->setText(InLanguage(HelpCaptionText));
+    SetCommonButtonCaptions(this);
 }
 
 void FrmEMG::ShowByData()
@@ -149,8 +150,7 @@ void FrmEMG::ShowByData()
     Combo1[0]->clear();
     Combo1[0]->addItem(ModelDisplayName);
     Combo1[0]->setCurrentIndex(0);
-    const int band = e.InfoBandIndex;
-    Combo1[1]->setCurrentIndex(band >= 0 && band < Combo1[1]->count() ? band : 0);
+    SelectComboByIndex(Combo1[1], e.InfoBandIndex);
     Text1(0)->setText(e.AreaCode);
     Text1(1)->setText(EmbeddedFieldText(e.SerialNumber.raw()));
     Text1(2)->setText(EmbeddedFieldText(e.ProductionDate.raw()));

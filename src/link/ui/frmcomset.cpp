@@ -2,7 +2,8 @@
 
 #include "data/langtext.h"
 #include "link/ports.h"
-#include "link/ui/linktext.h"
+#include "data/ui/formtexts.h"
+#include "link/ui/twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,7 +62,7 @@ void FrmComSet::SetComSetCaptions()
 {
     setWindowTitle(GetLangText(1401));
     Label1->setText(GetLangText(1402));
-    SetLinkDialogButtonCaptions(this);
+    SetDialogButtonCaptions(this);
 }
 
 // Lists the ports and chooses `wanted` when it is listed. A device path

@@ -2,7 +2,8 @@
 
 #include "data/freqtext.h"
 #include "data/langtext.h"
-#include "link/ui/linktext.h"
+#include "data/ui/formtexts.h"
+#include "link/ui/twips.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ void FrmPassWord::SetPassWordCaptions()
 {
     setWindowTitle(GetLangText(3100));
     Label1->setText(GetLangText(3101));
-    SetLinkDialogButtonCaptions(this);
+    SetDialogButtonCaptions(this);
 }
 
 QString FrmPassWord::EnteredText() const

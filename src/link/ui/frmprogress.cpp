@@ -2,7 +2,8 @@
 
 #include "data/messages.h"
 #include "data/state.h"
-#include "link/ui/linktext.h"
+#include "data/ui/formtexts.h"
+#include "link/ui/twips.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,7 +1,8 @@
 #include "link/ui/frmtestdata.h"
 
 #include "data/state.h"
-#include "link/ui/linktext.h"
+#include "data/ui/formtexts.h"
+#include "link/ui/twips.h"
 #include "platform/messageservice.h"
 
 #include <QFileInfo>
@@ -147,7 +148,7 @@ void FrmTestData::SetCaptions()
     CommandSave->setText(zh ? QStringLiteral("保存(&S)") : QStringLiteral("&Save"));
     for (int i = 0; i < BoxCount; ++i)
         Label1[i]->setText(QString::fromUtf8(LangIndex == 1 ? kLabels[i].english : kLabels[i].chinese));
-    SetLinkDialogButtonCaptions(this);
+    SetDialogButtonCaptions(this);
 }
 
 // Every box shows its value; the clamping of a typed change applies, so a
