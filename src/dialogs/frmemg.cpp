@@ -166,6 +166,12 @@ void FrmEMG::ShowByData()
     Text1(12)->setText(e.LcdFirmwareVersion);
 }
 
+void FrmEMG::ShowModal(QWidget* parent)
+{
+    FrmEMG dlg(parent);
+    dlg.exec();
+}
+
 void FrmEMG::CommandClose_Click()
 {
     accept();

@@ -18,6 +18,9 @@ class FrmEMG : public QDialog {
 public:
     explicit FrmEMG(QWidget* parent = nullptr);
 
+    // Shows a new viewer modally (after a successful embedded-message read).
+    static void ShowModal(QWidget* parent);
+
     // Copies EmbeddedInfo into the controls.
     void ShowByData();
 

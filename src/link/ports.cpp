@@ -69,6 +69,12 @@ QString ResolveStartupPort(const QString& stored)
     return IsPortPresent(stored) ? stored : GetFirstPort();
 }
 
+void ApplyStartupPort(const QString& stored)
+{
+    ComPortNumber = ResolveStartupPort(stored);
+    StoreComPort(ComPortNumber);
+}
+
 QString MySetupPath()
 {
     return ProgramFilePath(QStringLiteral("language/mysetup.ini"));

@@ -25,6 +25,9 @@ QString GetFirstPort();
 // The port start-up keeps: `stored` when present, else the first listed port
 // ("" when there is none).
 QString ResolveStartupPort(const QString& stored);
+// Start-up's port check: ComPortNumber := ResolveStartupPort(stored), and
+// that port is written back as comPort.
+void ApplyStartupPort(const QString& stored);
 // The device a port name stands for: a name is looked up in /dev, a path is
 // kept.
 QString PortDevicePath(const QString& port);

@@ -85,7 +85,7 @@ TEST_F(PortsTest, PresenceAndFirstPort)
     EXPECT_EQ(PortDevicePath("/dev/rfcomm0"), "/dev/rfcomm0");
 }
 
-TEST_F(PortsTest, StoreComPortWritesTheLanguageSection)
+TEST_F(PortsTest, StoreComPortAndTheStartupCheckWriteTheLanguageSection)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("language"));
@@ -98,5 +98,16 @@ TEST_F(PortsTest, StoreComPortWritesTheLanguageSection)
               QStringLiteral("/dev/serial/by-id/usb-radio-if00"));
     EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("IsFirstRun")),
               QStringLiteral("0"));
+    listed = {"ttyACM0"};
+    ApplyStartupPort(QStringLiteral("ttyUSB3"));
+    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyACM0"));
+    EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("comPort")),
+              QStringLiteral("ttyACM0"));
+    listed.clear();
+    ApplyStartupPort(QStringLiteral("ttyACM0"));
+    EXPECT_EQ(ComPortNumber, QString()) << "no port at all";
+    EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("comPort"),
+                                  QStringLiteral("<none>")),
+              QString());
     SetProgramFolder(QString());
 }

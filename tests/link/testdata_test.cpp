@@ -1,5 +1,6 @@
 // Factory marker file, test data files and the model's display name.
 #include "link/testdata.h"
+#include "platform/programfolder.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
 
@@ -66,12 +67,22 @@ TEST(FactoryMarker, OnlyTheBuildsMarkerCutAtNulOrSpacesEnablesTheMode)
 
 TEST(FactoryMarker, CheckZeroesTheValuesAndReadsTheProgramFolder)
 {
+    QTemporaryDir dir;
+    SetProgramFolder(dir.path());
     TestValues.fill(7);
     TestModeAvailable = true;
-    CheckFactoryMode();  // the test program's folder holds no TestData.ini
+    CheckFactoryMode();  // no TestData.ini
     EXPECT_FALSE(TestModeAvailable);
     for (qint32 v : TestValues)
         EXPECT_EQ(v, 0);
+    WriteFile(dir, QStringLiteral("TestData.ini"), "ZR512H_8264_Fixture_BenchProfile");
+    CheckFactoryMode();
+    EXPECT_TRUE(TestModeAvailable);
+    WriteFile(dir, QStringLiteral("testdata.ini"), "ZR512H_8264_Fixture_BenchProfile");
+    QFile::remove(dir.filePath(QStringLiteral("TestData.ini")));
+    CheckFactoryMode();
+    EXPECT_FALSE(TestModeAvailable) << "the name is exact";
+    SetProgramFolder(QString());
 }
 
 TEST(TestDataFile, RoundTripIsExactly128LittleEndianBytes)
