@@ -57,6 +57,15 @@ TEST(FiveToneCode, RepeatDigitsAlternateAgainstTheWrittenText)
         // a data call keeps its message from position 9 on
         {"E1234567889", "E1234567889", "E12345678E9"},
         {"E1223344556", "E12E3E4E556", "E12E334E5E6"},
+        // coding a stored code again changes nothing
+        {"1E1E", "1E1E", "1E1E"},
+        {"1EE", "1EE", "1EE"},
+        {"123457SelfID", "123457SelfID", "123457SelfID"},
+        // an ANI code with the own ID 11111: the separator and the first
+        // own-ID digit are exempt only in the self-ID coding
+        {"12345511111", "12345E1E1E1", "1234551E1E1"},
+        // a data call: id 12344, separator E, message 4142 ("AB")
+        {"E112344E4142", "E1E234EE4142", "E1E2344E4142"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeRepeatDigitsPlain(QString::fromLatin1(c.code)), QString::fromLatin1(c.plain)) << c.code;
@@ -76,6 +85,8 @@ TEST(FiveToneCode, SelfIdCodesChooseTheirCoding)
         {"12345A11224", "11223", false},
         {"1234511223", "11223", false},    // 10 characters
         {"SelfID", "12345", false},
+        {"1234551E1E1", "11111", true},    // own ID in its coded form
+        {"1234551E1E1", "1111", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsSelfIdCode(QString::fromLatin1(c.code), QString::fromLatin1(c.ownId)), c.selfId)
@@ -100,6 +111,7 @@ TEST(FiveToneCode, Mid5ToneNoEUndoesTheCodingForDisplay)
         {"E1", 1, 2, "E1"},   // nothing before the first character
         {"123", 0, 2, "1"},
         {"123", 2, -1, ""},
+        {"E1E234EE4142", 3, 5, "12344"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Mid5ToneNoE(QString::fromLatin1(c.code), c.start, c.length), QString::fromLatin1(c.shown))
