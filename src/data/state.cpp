@@ -13,7 +13,7 @@ QString BandRxText;
 QString BandTxText;
 std::array<double, 2> FmBandLimits{};
 int LangIndex = 1;
-QString LangFilePath;
+QString LangFilePath = QStringLiteral("/language/english.ini");
 QString DataFileName;
 QString BookFileName;
 bool DataIsNew = true;

@@ -24,5 +24,5 @@ TEST(ShippedLanguageFiles, HoldTheKeysAndNameInstalledFonts)
         EXPECT_GT(GetLangText(21).toInt(), 5) << l.file;
     }
     LangIndex = 1;
-    LangFilePath.clear();
+    LangFilePath = QStringLiteral("/language/english.ini");
 }
