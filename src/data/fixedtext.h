@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <cstring>
+#include <algorithm>
 
 template <int N>
 class FixedText {
@@ -29,10 +29,8 @@ public:
     void assign(const QByteArray& b)
     {
         const int n = b.size() < N ? int(b.size()) : N;
-        if (n > 0)
-            std::memcpy(bytes_.data(), b.constData(), size_t(n));
-        for (int i = n; i < N; ++i)
-            bytes_[size_t(i)] = ' ';
+        auto rest = std::copy_n(b.cbegin(), n, bytes_.begin());
+        std::fill(rest, bytes_.end(), ' ');
     }
     void assign(const QString& s) { assign(s.toLatin1()); }
 
