@@ -1,0 +1,68 @@
+#include "link/codecbytes.h"
+
+#include "platform/messageservice.h"
+
+namespace CodecBytes {
+
+quint8 ToByte(qint64 value)
+{
+    if (value < 0 || value > 255)
+        throw ConversionError{};
+    return quint8(value);
+}
+
+int ToBits(qint64 value, int bits)
+{
+    if (value < 0 || value >= (qint64(1) << bits))
+        throw ConversionError{};
+    return int(value);
+}
+
+namespace {
+int HexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+}  // namespace
+
+quint8 HexPair(const QString& text, int pos)
+{
+    if (pos < 0 || pos + 2 > text.size())
+        throw ConversionError{};
+    const int high = HexDigit(text.at(pos));
+    const int low = HexDigit(text.at(pos + 1));
+    if (high < 0 || low < 0)
+        throw ConversionError{};
+    return quint8(high * 16 + low);
+}
+
+QString ByteToHex2(quint8 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+bool AllDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+void ReportStepError(const char* step)
+{
+    WriteDataOk = false;
+    ShowMessage(QString::fromLatin1(step));
+}
+
+}  // namespace CodecBytes
