@@ -40,7 +40,7 @@ bool ApplyRadioBand()
         return false;
     const QString oldText = BandText;
     const int oldIndex = BandIndex;
-    BandText = BandTextOfRadioBand(RadioBand);
+    BandText = RadioBandText;
     BandIndex = RadioBand;
     if (!ParseBandRange()) {
         BandText = oldText;

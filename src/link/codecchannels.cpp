@@ -4,6 +4,7 @@
 #include "link/codecbytes.h"
 #include "link/frame.h"
 
+#include "data/defaults.h"
 #include "data/freqtext.h"
 #include "data/state.h"
 #include "platform/messageservice.h"
