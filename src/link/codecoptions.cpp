@@ -3,6 +3,7 @@
 #include "link/codec.h"
 #include "link/codecbytes.h"
 #include "link/frame.h"
+#include "link/testdata.h"
 
 #include "data/freqtext.h"
 #include "data/state.h"
@@ -67,12 +68,6 @@ constexpr qint32 ZeroBytes[] = {0x58CD, 0x58CE, 0x5AA2, 0x5AA3};
 qint32 RogerBeepSlot(int i)
 {
     return RogerBeepSlots + (i / 2) * 64 + (i % 2) * 30;
-}
-
-// Test values that take two bytes in the test area.
-bool IsTwoByteValue(int i)
-{
-    return (i >= 6 && i <= 8) || (i >= 18 && i <= 22);
 }
 
 OptionRecord& Options()
@@ -200,7 +195,7 @@ void PackTestArea(const std::array<qint32, 32>& values)
     int x = 0;
     for (int i = 0; i + x < TestAreaSize; ++i) {
         const quint32 v = quint32(values[size_t(i)]);
-        if (IsTwoByteValue(i)) {
+        if (IsWideTestValue(i)) {
             TestArea[size_t(i + x)] = quint8(v >> 8);
             ++x;
         }
@@ -213,7 +208,7 @@ void UnpackTestArea(std::array<qint32, 32>& values)
     int x = 0;
     for (int i = 0; i + x < TestAreaSize; ++i) {
         qint32 v = TestArea[size_t(i + x)];
-        if (IsTwoByteValue(i)) {
+        if (IsWideTestValue(i)) {
             ++x;
             v = v * 256 + TestArea[size_t(i + x)];
         }
