@@ -298,8 +298,12 @@ QString StartupDataFilePath()
 
 void LoadStartupDataFile()
 {
+    // Both programs' start-up files lie in one Init folder, so the file of
+    // the other model (ModelString after opening its data) is not this
+    // program's: such data take the fallback path, as they would in a
+    // folder holding this program's files only.
     const QString path = StartupDataFilePath();
-    if (QFileInfo(path).isFile())
+    if (ModelString == CurrentVariant().modelCode && QFileInfo(path).isFile())
         LoadInitDataFile(path);
     else
         LoadDefaultDataFile(ProgramFilePath(QStringLiteral("Init/") + CurrentVariant().fallbackInitFile));

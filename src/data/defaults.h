@@ -43,7 +43,8 @@ void InitVfoRecord();
 void InitFirstChannel();
 
 // Loads Init/<ModelString>_<BandIndex>.dat from the program folder when it
-// exists, else the build's fallback file through LoadDefaultDataFile.
+// exists and ModelString is this build's model, else the build's fallback
+// file through LoadDefaultDataFile.
 void LoadStartupDataFile();
 // The path LoadStartupDataFile looks for first.
 QString StartupDataFilePath();

@@ -269,6 +269,20 @@ TEST_F(DataFiles, FallbackStartupFileKeepsOnlyTheVfo)
     EXPECT_FALSE(IsDataChanged());
 }
 
+// Both models' start-up files lie side by side; after opening the other
+// model's data, File New does not take that model's channels.
+TEST_F(DataFiles, StartupFileOfTheOtherModelIsNotThisPrograms)
+{
+    putInitFile(UhfVariant(), 2);
+    putInitFile(VhfVariant(), 2);
+    ModelString = QStringLiteral("ZR512L");
+    NewData();
+    EXPECT_EQ(RadioData.ChannelCount, 1);  // the fallback file: only the VFO
+    EXPECT_EQ(ChannelTable[0].RxFreq.text(), "044500000");
+    EXPECT_EQ(ModelString, "ZR512H");
+    EXPECT_FALSE(IsDataChanged());
+}
+
 TEST_F(DataFiles, BadStartupFileKeepsTheDefaultsSilently)
 {
     QDir(dir.path()).mkpath("Init");
