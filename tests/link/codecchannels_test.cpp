@@ -181,27 +181,40 @@ TEST_F(CodecTest, ReadDropsEntriesWithoutReceiveFrequency)
 TEST_F(CodecTest, UndecodableVfoEntryGivesTheDefaultVfo)
 {
     // The VFO's entry of a blank radio: its frequency bytes are FF.
-    BandIndex = 2;
-    BandText = CurrentVariant().bandTexts.at(2);
-    ASSERT_TRUE(ParseBandRange());
-    SetImage(0x4080, QByteArray(32, '\xFF'));
-    SetImage(0x4040, QByteArray("\x01", 1));
-    SetImage(0x0000, QByteArray("\x00\x00\x85\x43", 4));
-    ChannelTable[1].Scrambler = 5;  // slot contents a read does not carry
-    GetCommDataByFrequency();
-    ASSERT_EQ(RadioData.ChannelCount, 2);
-    const ChannelRecord& vfo = ChannelTable[1];
-    EXPECT_EQ(vfo.ChannelNo, 513);
-    EXPECT_EQ(vfo.ChannelUsed, 1);
-    EXPECT_EQ(vfo.RxFreq.text(), "044500000");
-    EXPECT_EQ(vfo.TxFreq.text(), "044500000");
-    EXPECT_EQ(vfo.Bandwidth, 2);
-    EXPECT_EQ(vfo.ScanAdd, 0);
-    // A later write sends that VFO, not 0 Hz.
-    ClearRadioImage();
-    SetCommDataByFrequency();
-    EXPECT_EQ(Image(0x4080, 4).toHex(), "00005044");
-    EXPECT_TRUE(WriteDataOk);
+    struct Case { const Variant& variant; int band; const char* freq; const char* bytes; };
+    const Case cases[] = {
+        {UhfVariant(), 2, "044500000", "00005044"},
+        {UhfVariant(), 0, "041500000", "00005041"},
+        {VhfVariant(), 1, "014450000", "00004514"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freq);
+        SelectVariant(c.variant);
+        SetUp();
+        BandIndex = c.band;
+        BandText = CurrentVariant().bandTexts.at(c.band);
+        ASSERT_TRUE(ParseBandRange());
+        SetImage(0x4080, QByteArray(32, '\xFF'));
+        SetImage(0x4040, QByteArray("\x01", 1));
+        SetImage(0x0000, QByteArray("\x00\x00\x85\x43", 4));
+        ChannelTable[1].Scrambler = 5;  // slot contents a read does not carry
+        GetCommDataByFrequency();
+        ASSERT_EQ(RadioData.ChannelCount, 2);
+        const ChannelRecord& vfo = ChannelTable[1];
+        EXPECT_EQ(vfo.ChannelNo, 513);
+        EXPECT_EQ(vfo.ChannelUsed, 1);
+        EXPECT_EQ(vfo.RxFreq.text(), c.freq);
+        EXPECT_EQ(vfo.TxFreq.text(), c.freq);
+        EXPECT_EQ(vfo.Bandwidth, 2);
+        EXPECT_EQ(vfo.ScanAdd, 0);
+        EXPECT_EQ(ChannelTable[0].ChannelNo, 1);  // the decoded channel stays
+        // A later write sends that VFO, not 0 Hz.
+        ClearRadioImage();
+        SetCommDataByFrequency();
+        EXPECT_EQ(Image(0x4080, 4).toHex(), c.bytes);
+        EXPECT_TRUE(WriteDataOk);
+    }
+    SelectVariant(UhfVariant());
 }
 
 TEST_F(CodecTest, FmPresetsBothWays)
