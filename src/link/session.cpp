@@ -1,0 +1,590 @@
+#include "link/session.h"
+
+#include "data/datafile.h"
+#include "data/langtext.h"
+#include "data/messages.h"
+#include "data/state.h"
+#include "link/codec.h"
+#include "link/embeddedinfo.h"
+#include "link/image.h"
+#include "link/serialtransport.h"
+#include "link/sessionui.h"
+#include "link/testdata.h"
+#include "platform/messageservice.h"
+#include "variants/variant.h"
+
+namespace {
+
+// Language keys of the link's messages.
+constexpr int PortErrorKey = 2002;
+constexpr int NoReplyKey = 2003;
+constexpr int ReadDoneKey = 2004;
+constexpr int WriteDoneKey = 2005;
+constexpr int FailedKey[4] = {0, 2006, 2007, 2008};  // by CommOperation
+
+constexpr int ReplyTimeoutMs = 300;
+constexpr qint32 ImageLastBlock = 0x5BF0;
+constexpr qint32 EmbeddedLastByte = 0x7AFF;
+const QString ExpectedVersion = QStringLiteral("V100");
+
+void showOk(const QString& text)
+{
+    Messages().message(text, MessageService::Buttons::Ok);
+}
+
+SessionUi& nullUi()
+{
+    static SessionUi ui;
+    return ui;
+}
+
+}  // namespace
+
+LinkSession::LinkSession(QObject* parent) : QObject(parent)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(ReplyTimeoutMs);
+    connect(&m_timer, &QTimer::timeout, this, &LinkSession::onTimeout);
+}
+
+LinkSession::~LinkSession()
+{
+    delete m_ownTransport;
+}
+
+void LinkSession::setTransport(LinkTransport* transport)
+{
+    if (m_transport)
+        disconnect(m_transport, nullptr, this, nullptr);
+    m_transport = transport;
+    if (m_transport)
+        connect(m_transport, &LinkTransport::received, this, &LinkSession::onReceived);
+}
+
+LinkTransport* LinkSession::transport()
+{
+    if (!m_transport) {
+        if (!m_ownTransport)
+            m_ownTransport = new SerialTransport;
+        setTransport(m_ownTransport);
+    }
+    return m_transport;
+}
+
+void LinkSession::setUi(SessionUi* ui)
+{
+    m_ui = ui;
+}
+
+SessionUi* LinkSession::ui() const
+{
+    return m_ui ? m_ui : &nullUi();
+}
+
+bool LinkSession::withTestArea() const
+{
+    return TestModeOn == 1 && m_op != CommEmbeddedRead;
+}
+
+// ---- start and end
+
+bool LinkSession::StartSession()
+{
+    if (m_active)
+        return false;
+    const int op = CommOperation;
+    switch (op) {
+    case CommRead:
+        TransferEnd = ImageLastBlock;
+        TransferAddress = 0 - ReadBlockSize;
+        break;
+    case CommWrite:
+        TransferEnd = ImageLastBlock;
+        TransferAddress = 0 - WriteBlockSize;
+        break;
+    case CommEmbeddedRead:
+        TransferEnd = EmbeddedLastByte;
+        TransferAddress = EmbeddedMessageAddress - ReadBlockSize;
+        break;
+    default:
+        return false;
+    }
+    m_timer.stop();
+    LinkState = 0;
+    LinkTransport* t = transport();
+    if (t->isOpen())
+        t->close();
+    t->setReceiveThreshold(1);
+    if (!t->open()) {
+        showOk(GetLangText(PortErrorKey));
+        return false;
+    }
+    m_op = op;
+    m_active = true;
+    m_pending = Pending::None;
+    m_questionOpen = false;
+    m_resumeBlock = -1;
+    m_passwordBlock.clear();
+    ProgressPercent = 0;
+    return true;
+}
+
+void LinkSession::BeginTransfer()
+{
+    if (!m_active || LinkState != 0)
+        return;
+    if (m_op == CommRead || m_op == CommWrite)
+        ui()->showProgress(m_op);
+    if (m_active)
+        SendProgramRequest();
+}
+
+void LinkSession::AbandonSession()
+{
+    if (!m_active)
+        return;
+    m_timer.stop();
+    transport()->close();
+    m_active = false;
+    m_pending = Pending::None;
+    m_op = 0;
+    LinkState = 0;
+    CommOperation = 0;
+}
+
+void LinkSession::EndSession(bool success)
+{
+    if (!m_active)
+        return;
+    const int op = m_op;
+    m_pending = Pending::None;
+    ui()->closeProgress();
+    m_timer.stop();
+    if (transport()->isOpen())
+        transport()->close();
+    if (success) {
+        switch (op) {
+        case CommRead: {
+            const QString done = GetLangText(ReadDoneKey);
+            applyRead();
+            ui()->redrawData();
+            showOk(done);
+            break;
+        }
+        case CommWrite:
+            showOk(GetLangText(WriteDoneKey));
+            break;
+        case CommEmbeddedRead:
+            ParseEmbeddedInfo();
+            ui()->showEmbeddedMessage();
+            break;
+        }
+    } else if (op >= CommRead && op <= CommEmbeddedRead) {
+        showOk(GetLangText(FailedKey[op]));
+    }
+    LinkState = 0;
+    CommOperation = 0;
+    m_active = false;
+    m_op = 0;
+    ui()->operationEnded(op, success);
+    emit finished(op, success);
+}
+
+void LinkSession::applyRead()
+{
+    // The band was checked against the build's table when the radio
+    // identified itself, so applying it cannot fail here.
+    if (!ApplyRadioBand())
+        return;
+    GetCommData();
+    DataIsNew = true;
+    DataFileName = QStringLiteral("new.dat");
+    PrepareFileCopy();
+}
+
+bool LinkSession::CheckRadioIdentity()
+{
+    m_timer.stop();
+    bool ok = true;
+    if (m_identity.model != CurrentVariant().modelCode) {
+        showOk(InLanguage(MessageTable.ModelWrongText));
+        ok = false;
+    } else if (m_identity.version != ExpectedVersion) {
+        showOk(InLanguage(MessageTable.VersionWrongText));
+        ok = false;
+    }
+    // A write needs the data's band; a read needs a band this build knows,
+    // since the radio's band becomes the data's band.
+    const bool bandWrong = (m_op == CommWrite && RadioBand != BandIndex)
+        || (m_op == CommRead && !IsApplicableRadioBand(RadioBand));
+    if (bandWrong) {
+        showOk(InLanguage(MessageTable.BandErrorText));
+        ok = false;
+    }
+    if (ok) {
+        ModelString = m_identity.model;
+        VersionString = m_identity.version;
+    }
+    return ok;
+}
+
+// ---- sending
+
+bool LinkSession::SendFrame(const QByteArray& payload, int replyLength, Pending pending)
+{
+    if (!m_active)
+        return false;
+    LinkTransport* t = transport();
+    if (!t->isOpen() && !t->open()) {
+        failOnPort();
+        return false;
+    }
+    const bool resend = pending == Pending::None;
+    if (!resend) {
+        const QByteArray frame = BuildFrame(payload);
+        if (frame.isEmpty()) {
+            failOnPort();
+            return false;
+        }
+        ExpectedReplyLength = replyLength;
+        ResendCount = 0;
+        FrameBuffer = frame;
+        m_pending = pending;
+    }
+    t->setReceiveThreshold(ExpectedReplyLength);
+    m_timer.start();
+    t->clearBuffers();
+    if (!t->write(FrameBuffer)) {
+        failOnPort();
+        return false;
+    }
+    return true;
+}
+
+void LinkSession::ResendFrame()
+{
+    ++ResendCount;
+    SendFrame(QByteArray(), 0, Pending::None);
+}
+
+void LinkSession::failOnPort()
+{
+    m_timer.stop();
+    showOk(GetLangText(PortErrorKey));
+    EndSession(false);
+}
+
+void LinkSession::SendProgramRequest()
+{
+    if (!m_active)
+        return;
+    ProgressPercent = 0;
+    LinkState = 1;
+    SendFrame(ProgramPayload(), Frame::ProgramReplyLength, Pending::Program);
+}
+
+void LinkSession::SendIdentifyRequest()
+{
+    SendFrame(IdentifyPayload(), Frame::IdentifyReplyLength, Pending::Identify);
+}
+
+void LinkSession::SendPasswordBlockRequest()
+{
+    SendFrame(ReadPayload(Frame::PasswordBlockAddress, ReadBlockSize),
+              ReadBlockSize + Frame::BlockReplyOverhead, Pending::PasswordBlock);
+}
+
+void LinkSession::sendReadAt(qint32 address)
+{
+    SendFrame(ReadPayload(address, ReadBlockSize), ReadBlockSize + Frame::BlockReplyOverhead,
+              Pending::Block);
+}
+
+void LinkSession::sendWriteAt(qint32 address)
+{
+    const QByteArray data = BlockAt(address, WriteBlockSize);
+    if (data.size() != WriteBlockSize) {
+        // The plan never leaves the image and the test area.
+        EndSession(false);
+        return;
+    }
+    SendFrame(WritePayload(address, data), Frame::AckReplyLength, Pending::Block);
+}
+
+void LinkSession::SendNextReadRequest()
+{
+    if (m_resumeBlock >= 0) {
+        // After a restart: the block whose reply never came, again.
+        TransferAddress = m_resumeBlock;
+        m_resumeBlock = -1;
+        sendReadAt(TransferAddress);
+        return;
+    }
+    const qint32 next = NextReadBlock(TransferAddress, TransferEnd, withTestArea());
+    if (next == TransferComplete) {
+        EndTransfer();
+        return;
+    }
+    TransferAddress = next;
+    if (m_op == CommRead && RangeMode == RangeReadPass2)
+        StepProgress();
+    sendReadAt(next);
+}
+
+void LinkSession::SendNextWriteBlock()
+{
+    if (m_resumeBlock >= 0) {
+        TransferAddress = m_resumeBlock;
+        m_resumeBlock = -1;
+        sendWriteAt(TransferAddress);
+        return;
+    }
+    const qint32 next = NextWriteBlock(TransferAddress, TransferEnd, withTestArea());
+    StepProgress();
+    if (next == TransferComplete) {
+        EndTransfer();
+        return;
+    }
+    TransferAddress = next;
+    sendWriteAt(next);
+}
+
+void LinkSession::StepProgress()
+{
+    ++TransferBlocksDone;
+    const int percent = TransferPercent();
+    if (percent == ProgressPercent)
+        return;
+    ProgressPercent = percent;
+    if (ui()->progressVisible())
+        ui()->setProgressValue(percent);
+}
+
+void LinkSession::EndTransfer()
+{
+    LinkState = 69;
+    SendEndRequest();
+}
+
+void LinkSession::RestartSession()
+{
+    // Remember the block whose request is outstanding, to ask for it again
+    // once the handshake is through.
+    if (m_pending == Pending::Block)
+        m_resumeBlock = TransferAddress;
+    LinkState = 45;
+    SendEndRequest();
+}
+
+void LinkSession::SendEndRequest()
+{
+    SendFrame(EndPayload(), Frame::AckReplyLength, Pending::End);
+}
+
+// ---- receiving
+
+void LinkSession::onReceived()
+{
+    const QByteArray bytes = transport()->takeReceived();
+    if (!m_active || m_questionOpen || m_pending == Pending::None)
+        return;
+    if (CheckReplyFrame(bytes, ExpectedReplyLength)) {
+        switch (m_pending) {
+        case Pending::Program:
+            if (IsProgramReply(bytes))
+                NextSessionStep();
+            return;
+        case Pending::Identify: {
+            RadioIdentity id;
+            if (!ParseIdentifyReply(bytes, &id))
+                return;
+            m_identity = id;
+            RadioBand = id.band;
+            RadioBandText = BandTextOfRadioBand(id.band);
+            if (CheckRadioIdentity()) {
+                NextSessionStep();
+            } else {
+                m_timer.stop();
+                EndSession(false);
+            }
+            return;
+        }
+        case Pending::PasswordBlock: {
+            BlockReply r;
+            if (m_op == CommEmbeddedRead || !ParseBlockReply(bytes, &r)
+                || r.address != Frame::PasswordBlockAddress || r.length != ReadBlockSize)
+                return;
+            m_passwordBlock = r.data;
+            if (IsRadioPasswordAccepted(m_passwordBlock, EnteredPassWord))
+                NextSessionStep();
+            else
+                PasswordQuestion();
+            return;
+        }
+        case Pending::Block: {
+            BlockReply r;
+            if (m_op == CommWrite || !ParseBlockReply(bytes, &r) || r.address != TransferAddress
+                || r.length != ReadBlockSize)
+                return;
+            if (!StoreReceivedBlock(TransferAddress, r.data))
+                return;
+            NextSessionStep();
+            return;
+        }
+        default:
+            return;
+        }
+    }
+    // A bare acknowledgement answers only a block write or "END".
+    if (IsAckReply(bytes)
+        && ((m_pending == Pending::Block && m_op == CommWrite) || m_pending == Pending::End))
+        NextSessionStep();
+}
+
+void LinkSession::NextSessionStep()
+{
+    m_timer.stop();
+    m_pending = Pending::None;
+    switch (LinkState) {
+    case 1:
+        LinkState = 2;
+        if (m_op == CommRead || m_op == CommWrite)
+            ui()->setProgressValue(0);
+        SendIdentifyRequest();
+        break;
+    case 2:
+        LinkState = 3;
+        if (m_op == CommEmbeddedRead)
+            SendNextReadRequest();
+        else
+            SendPasswordBlockRequest();
+        break;
+    case 3:
+        if (m_op == CommWrite)
+            SendNextWriteBlock();
+        else
+            SendNextReadRequest();
+        break;
+    case 45:
+        LinkState = 1;
+        SendProgramRequest();
+        break;
+    case 69:
+        EndSession(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void LinkSession::PasswordQuestion()
+{
+    m_timer.stop();
+    m_questionOpen = true;
+    ui()->askPassword();
+    m_questionOpen = false;
+    if (!m_active)
+        return;
+    if (IsRadioPasswordAccepted(m_passwordBlock, EnteredPassWord)) {
+        // The pending request stays the password block, so the restart does
+        // not take it for an unanswered data block.
+        RestartSession();
+    } else {
+        EndSession(false);
+    }
+}
+
+// ---- time-out
+
+bool LinkSession::askRetry()
+{
+    m_questionOpen = true;
+    const auto answer = Messages().message(GetLangText(NoReplyKey),
+                                           MessageService::Buttons::RetryCancel,
+                                           MessageService::Icon::Warning);
+    m_questionOpen = false;
+    return answer == MessageService::Answer::Retry;
+}
+
+void LinkSession::onTimeout()
+{
+    m_timer.stop();
+    if (!m_active)
+        return;
+    if (ResendCount < 2) {
+        ResendFrame();
+        return;
+    }
+    switch (LinkState) {
+    case 1:
+    case 2:
+    case 3: {
+        transport()->close();
+        if (!askRetry()) {
+            EndSession(false);
+            return;
+        }
+        if (!transport()->open()) {
+            failOnPort();
+            return;
+        }
+        RestartSession();
+        return;
+    }
+    case 45:
+        if (askRetry())
+            RestartSession();
+        else
+            EndSession(false);
+        return;
+    case 69:
+        EndSession(true);
+        return;
+    default:
+        return;
+    }
+}
+
+// ---- the program's session
+
+LinkSession& Link()
+{
+    static LinkSession* session = new LinkSession;
+    return *session;
+}
+
+bool StartSession()
+{
+    return Link().StartSession();
+}
+
+void BeginTransfer()
+{
+    Link().BeginTransfer();
+}
+
+void AbandonSession()
+{
+    Link().AbandonSession();
+}
+
+void SendProgramRequest()
+{
+    Link().SendProgramRequest();
+}
+
+bool CheckRadioIdentity()
+{
+    return Link().CheckRadioIdentity();
+}
+
+void EndSession(bool success)
+{
+    Link().EndSession(success);
+}
+
+bool LinkBusy()
+{
+    return Link().busy();
+}

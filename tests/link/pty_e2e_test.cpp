@@ -1,0 +1,128 @@
+// End to end: the session over a real serial port (QSerialPort on a
+// pseudo-terminal) against the simulated radio served on the terminal.
+#include "sessionfixture.h"
+
+#include "link/serialtransport.h"
+#include "link/sim/ptyradio.h"
+
+namespace {
+
+using Req = RadioSim::Request;
+
+}  // namespace
+
+class PtyEndToEnd : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        session.setTransport(&serial);
+        // A real line has more jitter than the in-process radio.
+        session.setReplyTimeout(300);
+    }
+    void TearDown() override
+    {
+        pty.stop();
+        ComPortNumber.clear();
+    }
+    // Serves the radio on a fresh terminal; the port is the terminal's path.
+    void serve()
+    {
+        QString error;
+        ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+        ComPortNumber = pty.path();
+        pty.start();
+    }
+    SerialTransport serial;
+    PtyRadio pty{&radio};
+};
+
+TEST_F(PtyEndToEnd, FullWriteThenFullReadOfARadio)
+{
+    radio.setPassword("77");
+    EnteredPassWord = QStringLiteral("77");
+    serve();
+    FillFullRadioData();
+    const ChannelTableArray sent = ChannelTable;
+    ASSERT_TRUE(run(CommWrite));
+    EXPECT_EQ(Script().texts(), QStringList{text(2005)});
+
+    ChannelTable.fill(ChannelRecord{});
+    RadioData.ChannelCount = 0;
+    ui = ScriptedSessionUi();
+    Script().clear();
+    ASSERT_TRUE(run(CommRead));
+    EXPECT_EQ(Script().texts(), QStringList{text(2004)});
+    pty.stop();
+
+    // The radio's memory holds the image on every block written, and its
+    // blank elsewhere.
+    const QList<int> writes = radio.addresses(Req::Write);
+    for (int a = 0; a < RadioImageSize; a += 16) {
+        const QByteArray img = writes.contains(a)
+            ? QByteArray(reinterpret_cast<const char*>(written.data()) + a, 16)
+            : QByteArray(16, char(0xFF));
+        ASSERT_EQ(radio.memory().mid(a, 16), img) << a;
+    }
+    EXPECT_EQ(radio.count(Req::Write), 1082);
+    EXPECT_EQ(radio.count(Req::Read), 1082);
+    EXPECT_TRUE(radio.strayWrites().isEmpty());
+    // And the read gave the records back.
+    ASSERT_EQ(RadioData.ChannelCount, 513);
+    for (int i = 0; i < 513; ++i)
+        ASSERT_EQ(ChannelTable[size_t(i)].RxFreq, sent[size_t(i)].RxFreq) << i;
+    EXPECT_EQ(ChannelTable[511].ChannelName, sent[511].ChannelName);
+}
+
+TEST_F(PtyEndToEnd, FaultyRadio)
+{
+    for (const char* spec : {"drop:read:100", "corrupt:read:200", "split:read:10:50:2", "wrongaddr:read:300",
+                             "long:read:400", "drop:write:50:2", "corrupt:write:60", "noend"}) {
+        RadioSim::Fault f;
+        ASSERT_TRUE(RadioSim::parseFault(QString::fromLatin1(spec), &f, nullptr));
+        radio.addFault(f);
+    }
+    session.setReplyTimeout(150);
+    serve();
+    FillFullRadioData();
+    ASSERT_TRUE(run(CommWrite));
+    ui = ScriptedSessionUi();
+    ASSERT_TRUE(run(CommRead));
+    pty.stop();
+    EXPECT_EQ(Script().texts(), (QStringList{text(2005), text(2004)}));
+    // The image read back is the radio's memory on every block read, and
+    // the radio holds what was written.
+    const QList<int> reads = radio.addresses(Req::Read);
+    const QList<int> writes = radio.addresses(Req::Write);
+    for (int a = 0; a < RadioImageSize; a += 16) {
+        const QByteArray mem = radio.memory().mid(a, 16);
+        ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(RadioImage.data()) + a, 16),
+                  reads.contains(a) ? mem : QByteArray(16, '\0'))
+            << a;
+        ASSERT_EQ(mem, writes.contains(a) ? QByteArray(reinterpret_cast<const char*>(written.data()) + a, 16)
+                                          : QByteArray(16, char(0xFF)))
+            << a;
+    }
+    EXPECT_TRUE(radio.strayWrites().isEmpty());
+}
+
+TEST_F(PtyEndToEnd, EmbeddedMessageRead)
+{
+    for (int i = 0; i < 256; ++i)
+        radio.memory()[0x7A00 + i] = char(0x20 + i % 90);
+    serve();
+    ASSERT_TRUE(run(CommEmbeddedRead));
+    pty.stop();
+    EXPECT_EQ(EmbeddedMessageBytes(), radio.memory().mid(0x7A00, 256));
+    EXPECT_EQ(ui.viewerShown, 1);
+}
+
+TEST_F(PtyEndToEnd, APortThatCannotBeOpened)
+{
+    ComPortNumber = QStringLiteral("/dev/zr512-no-such-port");
+    CommOperation = CommRead;
+    EXPECT_FALSE(session.StartSession());
+    EXPECT_EQ(Script().texts(), QStringList{text(2002)});
+    ComPortNumber.clear();
+    EXPECT_FALSE(session.StartSession());
+}

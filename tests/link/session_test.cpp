@@ -1,0 +1,617 @@
+// A radio session against the in-process simulated radio: every branch of
+// the exchange, with the records, the radio's memory and the messages as the
+// outcome.
+#include "sessionfixture.h"
+
+namespace {
+
+using Req = RadioSim::Request;
+
+bool isFixedSkip(int a)
+{
+    return (a >= 0x40B0 && a <= 0x58BF) || (a >= 0x58E0 && a <= 0x58FF) || (a >= 0x5AB0 && a <= 0x5ABF)
+        || (a >= 0x5AE0 && a <= 0x5AFF);
+}
+
+// The blocks a read or write of the full radio moves, in the order of a read.
+QList<int> fullReadOrder()
+{
+    QList<int> order{0x4040, 0x4050, 0x4060, 0x4070, 0x5A90};
+    for (int a = 0; a <= 0x5BF0; a += 16)
+        if (!isFixedSkip(a) && !order.mid(0, 5).contains(a))
+            order.append(a);
+    return order;
+}
+
+QList<int> fullWriteOrder()
+{
+    QList<int> order;
+    for (int a = 0; a <= 0x5BF0; a += 16)
+        if (!isFixedSkip(a))
+            order.append(a);
+    return order;
+}
+
+QByteArray imageBlock(const std::array<quint8, RadioImageSize>& image, int a)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.data()) + a, 16);
+}
+
+QList<int> unique(QList<int> l)
+{
+    QList<int> out;
+    for (int a : l)
+        if (!out.contains(a))
+            out.append(a);
+    return out;
+}
+
+}  // namespace
+
+class SessionRun : public SessionTest {
+protected:
+    // The image holds exactly the radio's blocks that a read moves, 0 elsewhere.
+    void expectImageIsTheRadios(const QList<int>& blocks)
+    {
+        for (int a = 0; a < RadioImageSize; a += 16) {
+            const QByteArray want = blocks.contains(a) ? radio.memory().mid(a, 16) : QByteArray(16, '\0');
+            ASSERT_EQ(imageBlock(RadioImage, a), want) << "block " << QString::number(a, 16).toStdString();
+        }
+    }
+    // The radio holds the image on every written block and its blank 0xFF elsewhere.
+    void expectRadioHoldsTheImage(const QList<int>& blocks)
+    {
+        for (int a = 0; a < RadioImageSize; a += 16) {
+            const QByteArray want = blocks.contains(a) ? imageBlock(written, a) : QByteArray(16, char(0xFF));
+            ASSERT_EQ(radio.memory().mid(a, 16), want) << "block " << QString::number(a, 16).toStdString();
+        }
+        EXPECT_TRUE(radio.strayWrites().isEmpty());
+    }
+    void clearRecords()
+    {
+        ChannelTable.fill(ChannelRecord{});
+        RadioData = RadioDataRecord{};
+    }
+};
+
+// ---- the successful operations
+
+TEST_F(SessionRun, ReadOfAFullRadioFillsTheRecords)
+{
+    loadFullRadio();
+    const ChannelTableArray sent = ChannelTable;
+    const RadioDataRecord sentData = RadioData;
+    clearRecords();
+    radio.bandByte = 4;  // another band of this build: the read takes it over
+    DataIsNew = false;
+    DataFileName = QStringLiteral("old.dat");
+
+    ASSERT_TRUE(run(CommRead));
+
+    EXPECT_EQ(radio.addresses(Req::Read), fullReadOrder());
+    EXPECT_EQ(radio.count(Req::PasswordBlock), 1);
+    EXPECT_EQ(radio.count(Req::End), 1);
+    expectImageIsTheRadios(fullReadOrder());
+    // The records are what was sent, channels in order and the VFO last.
+    ASSERT_EQ(RadioData.ChannelCount, 513);
+    for (int i = 0; i < 513; ++i) {
+        EXPECT_EQ(ChannelTable[size_t(i)].ChannelNo, sent[size_t(i)].ChannelNo);
+        EXPECT_EQ(ChannelTable[size_t(i)].RxFreq, sent[size_t(i)].RxFreq) << i;
+        EXPECT_EQ(ChannelTable[size_t(i)].TxFreq, sent[size_t(i)].TxFreq) << i;
+        EXPECT_EQ(ChannelTable[size_t(i)].ChannelName, sent[size_t(i)].ChannelName) << i;
+        EXPECT_EQ(ChannelTable[size_t(i)].DcsCode1, sent[size_t(i)].DcsCode1) << i;
+    }
+    for (int k = 0; k < FmChannelCount; ++k)
+        EXPECT_EQ(RadioData.FmChannelTable[size_t(k)].FmFreq, sentData.FmChannelTable[size_t(k)].FmFreq);
+    EXPECT_EQ(RadioData.RogerBeepTable[7].Tones[13].Freq, sentData.RogerBeepTable[7].Tones[13].Freq);
+    EXPECT_EQ(RadioData.Signalling.Options.MemoryChannelIndex, 300);
+    // Encoding the records again gives the radio's image back.
+    const auto readImage = RadioImage;
+    ClearRadioImage();
+    WriteDataOk = true;
+    SetCommData();
+    for (int a : fullReadOrder())
+        ASSERT_EQ(imageBlock(RadioImage, a), imageBlock(readImage, a)) << a;
+
+    EXPECT_EQ(BandIndex, 4);
+    EXPECT_EQ(BandText, CurrentVariant().bandTexts.at(4));
+    EXPECT_TRUE(DataIsNew);
+    EXPECT_EQ(DataFileName, QStringLiteral("new.dat"));
+    EXPECT_EQ(Script().texts(), QStringList{text(2004)});
+    EXPECT_EQ(ui.redraws, 1);
+    EXPECT_EQ(ui.closes, 1);
+    EXPECT_FALSE(ui.visible);
+    EXPECT_EQ(ui.values.last(), 99);  // a read ends just below 100 %
+    EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
+    EXPECT_EQ(TransferBlocksTotal, 1077);
+    EXPECT_EQ(CommOperation, 0);
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_FALSE(transport.isOpen());
+}
+
+TEST_F(SessionRun, WriteOfAFullRadio)
+{
+    FillFullRadioData();
+    ASSERT_TRUE(run(CommWrite));
+    EXPECT_EQ(radio.addresses(Req::Write), fullWriteOrder());
+    expectRadioHoldsTheImage(fullWriteOrder());
+    EXPECT_EQ(Script().texts(), QStringList{text(2005)});
+    // 100 % only with the call that sends "END".
+    EXPECT_EQ(ui.values.last(), 100);
+    EXPECT_EQ(ui.values.count(100), 1);
+    EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
+    EXPECT_EQ(ui.closes, 1);
+    EXPECT_EQ(ui.redraws, 0);
+}
+
+TEST_F(SessionRun, EmbeddedMessageRead)
+{
+    for (int i = 0; i < 256; ++i)
+        radio.memory()[0x7A00 + i] = char(i ^ 0x5A);
+    radio.setPassword("1234");  // the embedded read asks no password
+    ASSERT_TRUE(run(CommEmbeddedRead));
+    QList<int> blocks;
+    for (int a = 0x7A00; a <= 0x7AF0; a += 16)
+        blocks.append(a);
+    // "PROGRAM", identify, the 16 blocks (0x7A10 among them) and "END":
+    // no password block before them.
+    QList<int> reads;
+    for (const auto& s : radio.seen())
+        if (s.request == Req::Read || s.request == Req::PasswordBlock)
+            reads.append(s.address);
+    EXPECT_EQ(reads, blocks);
+    EXPECT_EQ(radio.count(Req::Any), 2 + 16 + 1);
+    EXPECT_EQ(radio.seen().at(2).address, 0x7A00);
+    EXPECT_EQ(EmbeddedMessageBytes(), radio.memory().mid(0x7A00, 256));
+    EXPECT_EQ(ui.viewerShown, 1);
+    EXPECT_EQ(ui.shows, 0);
+    EXPECT_TRUE(Script().texts().isEmpty());
+    for (quint8 b : RadioImage)
+        ASSERT_EQ(b, 0);
+}
+
+// ---- identity
+
+TEST_F(SessionRun, WrongIdentityEndsTheOperationAndChangesNothing)
+{
+    const QString model = InLanguage(MessageTable.ModelWrongText);
+    const QString version = InLanguage(MessageTable.VersionWrongText);
+    const QString band = InLanguage(MessageTable.BandErrorText);
+    const struct {
+        const char* what;
+        int op;
+        QByteArray model;
+        QByteArray version;
+        int bandByte;
+        QStringList messages;
+    } cases[] = {
+        {"read, wrong model", CommRead, "ZR512L", "V100", 2, {model, text(2006)}},
+        {"read, wrong version", CommRead, "ZR512H", "V101", 2, {version, text(2006)}},
+        {"read, model hides version", CommRead, "ZR512X", "V999", 2, {model, text(2006)}},
+        {"read, band not in this build", CommRead, "ZR512H", "V100", 6, {band, text(2006)}},
+        {"read, band byte 0x38", CommRead, "ZR512H", "V100", 0x38, {band, text(2006)}},
+        {"write, other band", CommWrite, "ZR512H", "V100", 3, {band, text(2007)}},
+        {"write, wrong model and band", CommWrite, "ZR512L", "V100", 3, {model, band, text(2007)}},
+        {"embedded, wrong version", CommEmbeddedRead, "ZR512H", "V10", 2, {version, text(2008)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script().clear();
+        radio.clearLog();
+        radio.model = c.model;
+        radio.version = c.version;
+        radio.bandByte = c.bandByte;
+        FillFullRadioData();
+        const ChannelTableArray before = ChannelTable;
+        ModelString = QStringLiteral("ZR512H");
+        VersionString = QStringLiteral("V100");
+        BandIndex = 2;
+        ui = ScriptedSessionUi();
+        EXPECT_FALSE(run(c.op));
+        EXPECT_TRUE(ui.ended);
+        EXPECT_EQ(Script().texts(), c.messages);
+        EXPECT_EQ(ModelString, QStringLiteral("ZR512H"));
+        EXPECT_EQ(VersionString, QStringLiteral("V100"));
+        EXPECT_EQ(BandIndex, 2);
+        EXPECT_EQ(ChannelTable[0].RxFreq, before[0].RxFreq);
+        EXPECT_EQ(ChannelTable[511].ChannelName, before[511].ChannelName);
+        EXPECT_EQ(radio.count(Req::PasswordBlock) + radio.count(Req::Read) + radio.count(Req::Write), 0);
+        EXPECT_FALSE(transport.isOpen());
+        EXPECT_FALSE(ui.visible);
+        EXPECT_EQ(CommOperation, 0);
+    }
+}
+
+TEST_F(SessionRun, EmbeddedReadTakesAnyBand)
+{
+    radio.bandByte = 9;
+    EXPECT_TRUE(run(CommEmbeddedRead));
+}
+
+// ---- password
+
+TEST_F(SessionRun, PasswordQuestion)
+{
+    const struct {
+        const char* what;
+        QByteArray radioPassword;
+        QString entered;
+        std::optional<QString> typed;
+        bool asked;
+        bool success;
+        QString enteredAfter;
+    } cases[] = {
+        {"no password", "", "", std::nullopt, false, true, ""},
+        {"password entered before", "12", "12", std::nullopt, false, true, "12"},
+        {"typed right", "12", "", QStringLiteral("12"), true, true, "12"},
+        {"typed wrong", "12", "", QStringLiteral("21"), true, false, "21"},
+        {"cancelled", "4567", "7", std::nullopt, true, false, "7"},
+        {"case matters", "ab", "", QStringLiteral("AB"), true, false, "AB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script().clear();
+        radio.clearLog();
+        radio.setPassword(c.radioPassword);
+        EnteredPassWord = c.entered;
+        FillFullRadioData();
+        ui = ScriptedSessionUi();
+        ui.typed.append(c.typed);
+        EXPECT_EQ(run(CommWrite), c.success);
+        EXPECT_EQ(ui.passwordAsks, c.asked ? 1 : 0);
+        EXPECT_EQ(EnteredPassWord, c.enteredAfter);
+        EXPECT_EQ(Script().texts(), QStringList{text(c.success ? 2005 : 2007)});
+        if (c.success)
+            expectRadioHoldsTheImage(fullWriteOrder());
+        else
+            EXPECT_EQ(radio.count(Req::Write), 0);
+        if (c.asked && c.success) {
+            // The handshake is repeated from "END" before the transfer goes on.
+            QList<Req> order;
+            for (const auto& s : radio.seen().mid(0, 8))
+                order.append(s.request);
+            EXPECT_EQ(order, (QList<Req>{Req::Program, Req::Identify, Req::PasswordBlock, Req::End,
+                                         Req::Program, Req::Identify, Req::PasswordBlock, Req::Write}));
+        }
+    }
+}
+
+TEST_F(SessionRun, PasswordIsRememberedForTheNextOperation)
+{
+    radio.setPassword("12");
+    loadFullRadio();
+    ui.typed.append(QStringLiteral("12"));
+    ASSERT_TRUE(run(CommRead));
+    ui = ScriptedSessionUi();
+    ASSERT_TRUE(run(CommRead));
+    EXPECT_EQ(ui.passwordAsks, 0);
+}
+
+TEST_F(SessionRun, BytesArrivingWhileThePasswordQuestionIsOpenAreIgnored)
+{
+    radio.setPassword("12");
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("duplicate:password:1:1:5"), &f, nullptr));
+    radio.addFault(f);
+    ui.whilePasswordOpen = [] {
+        QEventLoop loop;
+        QTimer::singleShot(40, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    ui.typed.append(std::nullopt);
+    EXPECT_FALSE(run(CommRead));
+    EXPECT_EQ(ui.passwordAsks, 1);
+    EXPECT_EQ(Script().texts(), QStringList{text(2006)});
+}
+
+// ---- lost and faulty replies
+
+TEST_F(SessionRun, FaultyRepliesAreResentAndNothingIsLost)
+{
+    const struct {
+        const char* fault;
+        int op;
+        bool resends;  // the fault costs a resend
+    } cases[] = {
+        {"drop:program", CommRead, true},
+        {"drop:identify", CommRead, true},
+        {"drop:password", CommRead, true},
+        {"drop:read:3", CommRead, true},
+        {"drop:read:300:2", CommRead, true},
+        {"drop:write:7:2", CommWrite, true},
+        {"corrupt:program", CommRead, true},
+        {"corrupt:identify", CommRead, true},
+        {"corrupt:password", CommRead, true},
+        {"corrupt:read:40", CommRead, true},
+        {"corrupt:write:40", CommWrite, true},
+        {"short:read:41", CommRead, true},
+        {"long:read:42", CommRead, true},
+        {"long:identify", CommRead, true},
+        {"long:write:3", CommWrite, true},
+        {"wrongaddr:read:43", CommRead, true},
+        {"wrongaddr:password", CommRead, true},
+        {"delay:read:44:1:150", CommRead, true},
+        {"delay:write:44:1:150", CommWrite, true},
+        {"duplicate:password:1:1:0", CommRead, false},
+        {"duplicate:read:6:1:0", CommRead, false},
+        {"split:any:0:1:0", CommRead, false},
+        {"split:any:0:1:0", CommWrite, false},
+        {"split:read:7:1:40", CommRead, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Script().clear();
+        radio.clearLog();
+        radio.clearFaults();
+        RadioSim::Fault f;
+        ASSERT_TRUE(RadioSim::parseFault(QString::fromLatin1(c.fault), &f, nullptr));
+        radio.addFault(f);
+        radio.memory().fill(char(0xFF));
+        if (c.op == CommRead)
+            loadFullRadio();
+        else
+            FillFullRadioData();
+        ui = ScriptedSessionUi();
+        ASSERT_TRUE(run(c.op));
+        EXPECT_EQ(Script().texts(), QStringList{text(c.op == CommRead ? 2004 : 2005)});
+        const int baseline = c.op == CommRead ? 1082 + 4 : 1082 + 4;
+        if (c.resends)
+            EXPECT_GT(radio.count(Req::Any), baseline);
+        else
+            EXPECT_EQ(radio.count(Req::Any), baseline);
+        EXPECT_EQ(radio.count(Req::End), 1);
+        if (c.op == CommRead) {
+            EXPECT_EQ(unique(radio.addresses(Req::Read)), fullReadOrder());
+            expectImageIsTheRadios(fullReadOrder());
+            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
+        } else {
+            EXPECT_EQ(unique(radio.addresses(Req::Write)), fullWriteOrder());
+            expectRadioHoldsTheImage(fullWriteOrder());
+            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
+        }
+    }
+}
+
+TEST_F(SessionRun, ALostReplyIsSentAgainTwiceAtMost)
+{
+    loadFullRadio();
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:read:10:2"), &f, nullptr));
+    radio.addFault(f);
+    ASSERT_TRUE(run(CommRead));
+    const QList<int> reads = radio.addresses(Req::Read);
+    const int a = fullReadOrder().at(9);
+    EXPECT_EQ(reads.count(a), 3);
+    EXPECT_EQ(reads.mid(9, 3), (QList<int>{a, a, a}));
+}
+
+// Three lost replies: Retry restarts the handshake and asks for the same
+// block again; Cancel ends the operation as failed.
+TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
+{
+    const struct {
+        const char* what;
+        int op;
+        QStringList faults;
+        QList<MessageService::Answer> answers;
+        bool success;
+        int questions;
+    } cases[] = {
+        {"read, Retry", CommRead, {"drop:read:20:3"}, {MessageService::Answer::Retry}, true, 1},
+        {"read, Cancel", CommRead, {"drop:read:20:3"}, {MessageService::Answer::Cancel}, false, 1},
+        {"write, Retry", CommWrite, {"drop:write:20:3"}, {MessageService::Answer::Retry}, true, 1},
+        {"identify lost, Retry", CommRead, {"drop:identify:1:3"}, {MessageService::Answer::Retry}, true, 1},
+        {"Retry during the restart", CommRead, {"drop:read:20:3", "drop:end:1:3"},
+         {MessageService::Answer::Retry, MessageService::Answer::Retry}, true, 2},
+        {"Cancel during the restart", CommWrite, {"drop:write:20:3", "drop:end:1:3"},
+         {MessageService::Answer::Retry, MessageService::Answer::Cancel}, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script().clear();
+        radio.clearLog();
+        radio.clearFaults();
+        for (const QString& spec : c.faults) {
+            RadioSim::Fault f;
+            ASSERT_TRUE(RadioSim::parseFault(spec, &f, nullptr));
+            radio.addFault(f);
+        }
+        for (auto a : c.answers)
+            Script().queueAnswer(a);
+        radio.memory().fill(char(0xFF));
+        if (c.op == CommRead)
+            loadFullRadio();
+        else
+            FillFullRadioData();
+        ui = ScriptedSessionUi();
+        EXPECT_EQ(run(c.op), c.success);
+        QStringList want;
+        for (int i = 0; i < c.questions; ++i)
+            want << text(2003);
+        want << text(c.success ? (c.op == CommRead ? 2004 : 2005) : (c.op == CommRead ? 2006 : 2007));
+        EXPECT_EQ(Script().texts(), want);
+        EXPECT_EQ(Script().shown.first().buttons, MessageService::Buttons::RetryCancel);
+        EXPECT_FALSE(ui.visible);
+        if (!c.success)
+            continue;
+        // Every block moved, none skipped; progress counted once per block.
+        if (c.op == CommRead) {
+            EXPECT_EQ(unique(radio.addresses(Req::Read)), fullReadOrder());
+            expectImageIsTheRadios(fullReadOrder());
+            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
+        } else {
+            EXPECT_EQ(unique(radio.addresses(Req::Write)), fullWriteOrder());
+            expectRadioHoldsTheImage(fullWriteOrder());
+            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
+        }
+        // The progress went back to 0 with the new handshake and on from there.
+        const int zeroAgain = int(ui.values.lastIndexOf(0));
+        EXPECT_GT(zeroAgain, 0);
+        EXPECT_GT(ui.values.last(), 90);
+    }
+}
+
+TEST_F(SessionRun, RetryAsksForTheUnansweredBlockAgain)
+{
+    loadFullRadio();
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:read:20:3"), &f, nullptr));
+    radio.addFault(f);
+    Script().queueAnswer(MessageService::Answer::Retry);
+    const int closesBefore = transport.closes;
+    ASSERT_TRUE(run(CommRead));
+    const int a = fullReadOrder().at(19);
+    QList<Req> kinds;
+    QList<int> where;
+    for (const auto& s : radio.seen()) {
+        kinds.append(s.request);
+        where.append(s.address);
+    }
+    // 3 + 19 reads, then three tries of block 20, "END", the handshake, block 20 again.
+    const int first = 3 + 19;
+    EXPECT_EQ(where.mid(first, 3), (QList<int>{a, a, a}));
+    EXPECT_EQ(kinds.mid(first + 3, 5),
+              (QList<Req>{Req::End, Req::Program, Req::Identify, Req::PasswordBlock, Req::Read}));
+    EXPECT_EQ(where.at(first + 7), a);
+    EXPECT_EQ(where.at(first + 8), fullReadOrder().at(20));
+    // The port was closed for the question and opened again.
+    EXPECT_GE(transport.closes - closesBefore, 2);
+}
+
+TEST_F(SessionRun, MissingAnswerToEndStillSucceeds)
+{
+    FillFullRadioData();
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("noend"), &f, nullptr));
+    radio.addFault(f);
+    ASSERT_TRUE(run(CommWrite));
+    EXPECT_EQ(radio.count(Req::End), 3);
+    EXPECT_EQ(Script().texts(), QStringList{text(2005)});
+}
+
+// ---- the port
+
+TEST_F(SessionRun, PortFailures)
+{
+    const QString port = text(2002);
+    // The port cannot be opened at the start: nothing is started.
+    transport.failOpens = 1;
+    CommOperation = CommRead;
+    EXPECT_FALSE(session.StartSession());
+    EXPECT_EQ(Script().texts(), QStringList{port});
+    EXPECT_FALSE(session.busy());
+    EXPECT_EQ(radio.count(Req::Any), 0);
+
+    // A frame cannot be sent in the middle of a write.
+    Script().clear();
+    FillFullRadioData();
+    transport.failWritesFrom = transport.writes + 30;
+    EXPECT_FALSE(run(CommWrite));
+    EXPECT_EQ(Script().texts(), (QStringList{port, text(2007)}));
+    EXPECT_EQ(ui.closes, 1);
+    EXPECT_FALSE(ui.visible);
+    EXPECT_FALSE(session.busy());
+    EXPECT_FALSE(transport.isOpen());
+    transport.failWritesFrom = 0;
+
+    // Retry cannot open the port again.
+    Script().clear();
+    radio.clearLog();
+    loadFullRadio();
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("silent:any:10:100"), &f, nullptr));
+    radio.addFault(f);
+    Script().queueAnswer(MessageService::Answer::Retry);
+    ui = ScriptedSessionUi();
+    ASSERT_TRUE(start(CommRead));
+    transport.failOpens = 1;
+    EXPECT_TRUE(waitEnd());
+    EXPECT_FALSE(ui.success);
+    EXPECT_EQ(Script().texts(), (QStringList{text(2003), port, text(2006)}));
+    EXPECT_FALSE(ui.visible);
+    EXPECT_EQ(CommOperation, 0);
+
+    // The next operation runs normally.
+    Script().clear();
+    radio.clearFaults();
+    ui = ScriptedSessionUi();
+    EXPECT_TRUE(run(CommRead));
+}
+
+// ---- one operation at a time
+
+TEST_F(SessionRun, NoSecondOperationWhileOneRuns)
+{
+    loadFullRadio();
+    ASSERT_TRUE(start(CommEmbeddedRead));
+    EXPECT_TRUE(LinkBusy() || session.busy());
+    CommOperation = CommRead;
+    EXPECT_FALSE(session.StartSession());
+    EXPECT_TRUE(waitEnd());
+    EXPECT_TRUE(ui.success);
+    EXPECT_EQ(ui.endedOp, CommEmbeddedRead);
+    EXPECT_EQ(ui.viewerShown, 1);
+}
+
+TEST_F(SessionRun, StartSessionWithoutAnOperationOpensNothing)
+{
+    for (int op : {0, 4, -1}) {
+        CommOperation = op;
+        EXPECT_FALSE(session.StartSession());
+    }
+    EXPECT_EQ(transport.opens, 0);
+    EXPECT_TRUE(Script().texts().isEmpty());
+}
+
+TEST_F(SessionRun, CancelAtTheConfirmationClosesThePort)
+{
+    CommOperation = CommRead;
+    ASSERT_TRUE(session.StartSession());
+    EXPECT_TRUE(transport.isOpen());
+    session.AbandonSession();
+    EXPECT_FALSE(transport.isOpen());
+    EXPECT_EQ(CommOperation, 0);
+    EXPECT_FALSE(session.busy());
+    EXPECT_TRUE(run(CommEmbeddedRead));
+}
+
+// ---- factory test area
+
+TEST_F(SessionRun, TestAreaTravelsInFactoryMode)
+{
+    TestModeOn = 1;
+    loadFullRadio();
+    for (int i = 0; i < 32; ++i)
+        radio.memory()[0x7FC0 + i] = char(i + 1);
+    ASSERT_TRUE(run(CommRead));
+    const QList<int> reads = radio.addresses(Req::Read);
+    EXPECT_EQ(reads.mid(reads.size() - 3), (QList<int>{0x5BF0, 0x7FC0, 0x7FD0}));
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(TestArea[size_t(i)], i + 1);
+    EXPECT_EQ(TestValues[0], 1);
+    EXPECT_EQ(TestValues[6], 7 * 256 + 8);
+    EXPECT_EQ(TestValues[23], 32);
+
+    // A write sends the packed test values after the image.
+    radio.clearLog();
+    Script().clear();
+    ui = ScriptedSessionUi();
+    TestValues.fill(0);
+    TestValues[0] = 200;
+    TestValues[6] = 1023;
+    TestValues[23] = 77;
+    radio.memory().fill(char(0xFF));
+    ASSERT_TRUE(run(CommWrite));
+    const QList<int> writes = radio.addresses(Req::Write);
+    EXPECT_EQ(writes.mid(writes.size() - 3), (QList<int>{0x5BF0, 0x7FC0, 0x7FD0}));
+    EXPECT_EQ(quint8(radio.memory().at(0x7FC0)), 200);
+    EXPECT_EQ(radio.memory().mid(0x7FC6, 2), QByteArray::fromHex("03FF"));
+    EXPECT_EQ(quint8(radio.memory().at(0x7FDF)), 77);
+    EXPECT_TRUE(radio.strayWrites().isEmpty());
+
+    // The embedded read still ends after 0x7AF0.
+    radio.clearLog();
+    ui = ScriptedSessionUi();
+    ASSERT_TRUE(run(CommEmbeddedRead));
+    EXPECT_EQ(radio.addresses(Req::Read).last(), 0x7AF0);
+}

@@ -1,0 +1,182 @@
+#pragma once
+// A session wired to the in-process simulated radio and a scripted UI, and
+// the steps the main window's radio commands take to start an operation.
+
+#include "data/langtext.h"
+#include "data/messages.h"
+#include "data/state.h"
+#include "link/codec.h"
+#include "link/image.h"
+#include "link/session.h"
+#include "link/sessionui.h"
+#include "link/sim/fullradio.h"
+#include "link/sim/radiosim.h"
+#include "link/sim/simtransport.h"
+#include "link/testdata.h"
+#include "support/testenv.h"
+#include "variants/variant.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+class ScriptedSessionUi : public SessionUi {
+public:
+    void showProgress(int op) override
+    {
+        shownFor = op;
+        visible = true;
+        ++shows;
+    }
+    bool progressVisible() const override { return visible; }
+    void setProgressValue(int percent) override { values.append(percent); }
+    void closeProgress() override
+    {
+        if (visible)
+            ++closes;
+        visible = false;
+    }
+    void askPassword() override
+    {
+        ++passwordAsks;
+        if (whilePasswordOpen)
+            whilePasswordOpen();
+        // nullopt = Cancel; a text = typed and OK.
+        if (!typed.isEmpty()) {
+            const std::optional<QString> t = typed.takeFirst();
+            if (t)
+                EnteredPassWord = *t;
+        }
+    }
+    void showEmbeddedMessage() override { ++viewerShown; }
+    void redrawData() override { ++redraws; }
+    void operationEnded(int op, bool ok) override
+    {
+        ended = true;
+        endedOp = op;
+        success = ok;
+    }
+
+    int shownFor = 0;
+    bool visible = false;
+    int shows = 0;
+    int closes = 0;
+    QList<int> values;
+    int passwordAsks = 0;
+    QList<std::optional<QString>> typed;
+    std::function<void()> whilePasswordOpen;
+    int viewerShown = 0;
+    int redraws = 0;
+    bool ended = false;
+    int endedOp = 0;
+    bool success = false;
+};
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LangFilePath = QStringLiteral("/language/english.ini");
+        LangIndex = 1;
+        InitBilingualMessages();
+        InitIncludeRanges();
+        session.setTransport(&transport);
+        session.setUi(&ui);
+        session.setReplyTimeout(100);
+        EnteredPassWord.clear();
+        CommOperation = 0;
+        LinkState = 0;
+        TestModeOn = 0;
+        RangeMode = 0;
+        ClearRadioImage();
+        TestArea.fill(0);
+        EmbeddedMessageBuffer.fill(0);
+        ModelString = CurrentVariant().modelCode;
+        VersionString = QStringLiteral("V100");
+        BandIndex = 2;
+        radio.bandByte = 2;
+    }
+
+    // What the commands do up to the first request; false when StartSession
+    // refused.
+    bool start(int op)
+    {
+        CommOperation = op;
+        if (!session.StartSession()) {
+            CommOperation = 0;
+            return false;
+        }
+        switch (op) {
+        case CommRead:
+            ClearRadioImage();
+            PrepareReadRanges(0);
+            session.BeginTransfer();
+            break;
+        case CommWrite:
+            ClearRadioImage();
+            WriteDataOk = true;
+            SetCommData();
+            PrepareWriteRanges();
+            written = RadioImage;
+            if (!WriteDataOk) {
+                session.AbandonSession();
+                return false;
+            }
+            session.BeginTransfer();
+            break;
+        case CommEmbeddedRead:
+            RangeMode = RangeEveryBlock;
+            session.SendProgramRequest();
+            break;
+        }
+        return true;
+    }
+
+    // Runs the event loop until the operation has ended (or `ms` passed).
+    bool waitEnd(int ms = 30000)
+    {
+        if (!ui.ended) {
+            QEventLoop loop;
+            QTimer guard;
+            guard.setSingleShot(true);
+            QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+            QObject::connect(&session, &LinkSession::finished, &loop, &QEventLoop::quit);
+            guard.start(ms);
+            loop.exec();
+        }
+        return ui.ended;
+    }
+
+    // Starts and runs an operation; true when it ended with success.
+    bool run(int op)
+    {
+        ui.ended = false;
+        if (!start(op))
+            return false;
+        return waitEnd() && ui.success;
+    }
+
+    // The radio's memory as the full radio data encode it.
+    void loadFullRadio()
+    {
+        FillFullRadioData();
+        ClearRadioImage();
+        WriteDataOk = true;
+        SetCommData();
+        ASSERT_TRUE(WriteDataOk);
+        radio.memory().replace(0, RadioImageSize,
+                               QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
+        fullImage = RadioImage;
+    }
+
+    static QString text(int key) { return GetLangText(key); }
+
+    RadioSim radio;
+    SimTransport transport{&radio};
+    LinkSession session;
+    ScriptedSessionUi ui;
+    std::array<quint8, RadioImageSize> written{};
+    std::array<quint8, RadioImageSize> fullImage{};
+};
