@@ -1,0 +1,100 @@
+#include "link/commlog.h"
+
+#include "data/state.h"
+#include "data/texthelpers.h"
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QFile* LogFile = nullptr;
+QDateTime FixedClock;
+
+QDateTime Now()
+{
+    return FixedClock.isValid() ? FixedClock : QDateTime::currentDateTime();
+}
+
+QString LogFolder()
+{
+    const QString folder = ProgramFolder();
+    const QFileInfo info(folder);
+    if (info.isDir() && info.isWritable())
+        return folder;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    return config;
+}
+
+}  // namespace
+
+QString CommLogFileName(const QDateTime& when)
+{
+    return when.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt");
+}
+
+QString CommLogFallbackFileName(const QDateTime& when)
+{
+    return when.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('_')
+           + when.time().toString(QStringLiteral("H_m_s")) + QStringLiteral(".txt");
+}
+
+void SetCommLogClock(const QDateTime& when)
+{
+    FixedClock = when;
+}
+
+bool OpenCommLog()
+{
+    if (LogEnabled == 0)
+        return true;
+    CloseCommLog();
+    const QDateTime now = Now();
+    const QDir folder(LogFolder());
+    QString path = folder.filePath(CommLogFileName(now));
+    if (QFileInfo::exists(path))
+        path = folder.filePath(CommLogFallbackFileName(now));
+    auto* file = new QFile(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        delete file;
+        return false;
+    }
+    LogFile = file;
+    return true;
+}
+
+void WriteCommLogLine(const QString& text)
+{
+    if (LogEnabled == 0 || !LogFile)
+        return;
+    LogFile->write(QByteArray("\"") + text.toUtf8() + QByteArray("\"\r\n"));
+    LogFile->flush();
+}
+
+void WriteCommLogBytes(const QByteArray& bytes, const QString& prefix)
+{
+    if (LogEnabled == 0)
+        return;
+    QString text = prefix;
+    for (char b : bytes)
+        text += QLatin1Char(' ') + ByteToHex2(quint8(b));
+    WriteCommLogLine(text);
+}
+
+void CloseCommLog()
+{
+    if (!LogFile)
+        return;
+    LogFile->close();
+    delete LogFile;
+    LogFile = nullptr;
+}
+
+QString CommLogPath()
+{
+    return LogFile ? LogFile->fileName() : QString();
+}

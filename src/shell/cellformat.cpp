@@ -1,0 +1,104 @@
+#include "shell/cellformat.h"
+
+#include "data/freqtext.h"
+#include "data/langtext.h"
+#include "data/rogerpatterns.h"
+
+const QStringList& CtcssToneTexts()
+{
+    static const QStringList texts = {
+        "62.5",  "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",
+        "88.5",  "91.5",  "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8",
+        "118.8", "123.0", "127.3", "131.8", "136.5", "141.3", "146.2", "151.4", "156.7",
+        "159.8", "162.2", "165.5", "167.9", "171.3", "173.8", "177.3", "179.9", "183.5",
+        "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7", "218.1",
+        "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
+    return texts;
+}
+
+const QStringList& DcsCodeTexts()
+{
+    static const QStringList texts = [] {
+        QStringList list;
+        list.reserve(512);
+        for (int i = 0; i < 512; ++i)
+            list << QStringLiteral("%1N").arg(i, 3, 8, QLatin1Char('0'));
+        return list;
+    }();
+    return texts;
+}
+
+QString ListItemOrFirst(const QStringList& items, int index)
+{
+    if (items.isEmpty())
+        return {};
+    if (index < 0 || index >= items.size())
+        index = 0;
+    return items.at(index);
+}
+
+QString BandwidthCellText(int bandwidth)
+{
+    switch (bandwidth) {
+    case 0: return QStringLiteral("12.5K");
+    case 1: return QStringLiteral("20K");
+    default: return QStringLiteral("25K");
+    }
+}
+
+QString PowerCellText(int power)
+{
+    if (power < 0)
+        return {};
+    if (power == 0)
+        return GetLangText(1205);
+    if (power == 1)
+        return GetLangText(1221);
+    return GetLangText(1204);
+}
+
+QString ToneCellText(int toneType, int ctcssIndex, int dcsCode, int dcsInvert,
+                     const QStringList& ctcssTexts, const QStringList& dcsTexts)
+{
+    if (toneType == 1)
+        return ListItemOrFirst(ctcssTexts, ctcssIndex);
+    if (toneType == 2) {
+        QString text = QLatin1Char('D') + ListItemOrFirst(dcsTexts, dcsCode);
+        if (dcsInvert >= 1 && text.size() > 1)
+            text[text.size() - 1] = QLatin1Char('I');
+        return text;
+    }
+    return GetLangText(1206);
+}
+
+QString SignallingCellText(const ChannelRecord& ch)
+{
+    switch (ch.SignallingType) {
+    case 1: return QStringLiteral("DTMF M%1").arg(int(ch.DtmfCodeNo) + 1);
+    case 2: return QStringLiteral("2tone %1").arg(int(ch.TwoToneCodeNo));
+    case 3: return QStringLiteral("5tone %1").arg(int(ch.FiveToneCodeNo));
+    default: return GetLangText(1206);
+    }
+}
+
+QString ChannelCellText(const ChannelRecord& ch, int column,
+                        const QStringList& ctcssTexts, const QStringList& dcsTexts)
+{
+    switch (column) {
+    case 1: return StoredToFreqText(ch.RxFreq.text());
+    case 2: return StoredToFreqText(ch.TxFreq.text());
+    case 3: return TrimFixedString(ch.ChannelName);
+    case 4: return PatternNoText(ch.CallTonePattern);
+    case 5: return BandwidthCellText(ch.Bandwidth);
+    case 6: return PatternNoText(ch.RogerPattern);
+    case 7: return PowerCellText(ch.TxPower);
+    case 8:
+        return ToneCellText(ch.ToneType1, ch.CtcssIndex1, ch.DcsCode1, ch.DcsInvert1,
+                            ctcssTexts, dcsTexts);
+    case 9:
+        return ToneCellText(ch.ToneType2, ch.CtcssIndex2, ch.DcsCode2, ch.DcsInvert2,
+                            ctcssTexts, dcsTexts);
+    case 10: return SignallingCellText(ch);
+    default: return {};
+    }
+}
