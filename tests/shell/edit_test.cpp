@@ -1,0 +1,318 @@
+// Grid interaction: the channel editor, copy/cut/paste of channels and the
+// FM grid's in-cell editing.
+#include "shellfixture.h"
+
+namespace {
+
+int g_editorCalls = 0;
+int g_editorChannel = 0;
+
+void RegisterEditorSpy()
+{
+    g_editorCalls = 0;
+    g_editorChannel = 0;
+    RegisterLaterDialog(LaterDialog::ChannelEdit, [](QWidget*) {
+        ++g_editorCalls;
+        g_editorChannel = CurrentChannelNo;
+    });
+}
+
+}  // namespace
+
+TEST_F(ShellTest, DoubleClickAndEnterOpenTheChannelEditorForTheRow)
+{
+    open();
+    RegisterEditorSpy();
+    grid(0)->SetCurrentCell(40, 3);
+    w->MSFlexGrid1_DblClick(0);
+    EXPECT_EQ(g_editorCalls, 1);
+    EXPECT_EQ(g_editorChannel, 40);
+    EXPECT_EQ(ChannelGridRow, 40);
+    EXPECT_EQ(ChannelGridCol, 3);
+
+    grid(0)->SetCurrentCell(513, 1);
+    key(grid(0), Qt::Key_Return);
+    EXPECT_EQ(g_editorCalls, 2);
+    EXPECT_EQ(g_editorChannel, 513);
+
+    // Enter on the FM grid does nothing.
+    w->ShowGrid(2);
+    grid(2)->SetCurrentCell(3, 1);
+    key(grid(2), Qt::Key_Return);
+    EXPECT_EQ(g_editorCalls, 2);
+    EXPECT_FALSE(w->Text2()->isVisible());
+}
+
+// ---------------------------------------------------------------- copy, cut, paste
+
+class GridKeysTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        BandIndex = 3;  // the keys act outside bands 1 and 2
+        ChannelRecord c = EmptyChannel(3);
+        c.ChannelUsed = 1;
+        c.RxFreq = "043000000";
+        c.TxFreq = "043000000";
+        c.ChannelName = "THREE";
+        ChannelTable[size_t(RadioData.ChannelCount)] = c;
+        ++RadioData.ChannelCount;
+        open();
+    }
+    void ctrl(int row, int k, Qt::KeyboardModifiers m = Qt::ControlModifier)
+    {
+        grid(0)->SetCurrentCell(row, 1);
+        key(grid(0), k, m);
+    }
+};
+
+TEST_F(GridKeysTest, CopyThenPasteCreatesTheChannelOfTheTargetRow)
+{
+    ctrl(3, Qt::Key_C);
+    ctrl(20, Qt::Key_V);
+    EXPECT_TRUE(ChannelExists(20));
+    EXPECT_EQ(cell(0, 20, 3), "THREE");
+    EXPECT_EQ(cell(0, 20, 1), "430.00000");
+    EXPECT_EQ(cell(0, 3, 3), "THREE");
+}
+
+TEST_F(GridKeysTest, CutEmptiesTheRowAndPasteMovesTheChannel)
+{
+    ctrl(3, Qt::Key_X);
+    EXPECT_FALSE(ChannelExists(3));
+    EXPECT_EQ(cell(0, 3, 1), "");
+    EXPECT_EQ(cell(0, 3, 0), "3");
+    ctrl(9, Qt::Key_V);
+    EXPECT_EQ(cell(0, 9, 3), "THREE");
+}
+
+TEST_F(GridKeysTest, KeysDoNothingInBandsOneAndTwoOrWithoutCtrlAlone)
+{
+    struct Case { int band; Qt::KeyboardModifiers m; };
+    const Case cases[] = {{1, Qt::ControlModifier}, {2, Qt::ControlModifier},
+                          {3, Qt::ControlModifier | Qt::ShiftModifier}, {3, Qt::NoModifier},
+                          {3, Qt::AltModifier}};
+    for (const Case& c : cases) {
+        BandIndex = c.band;
+        ctrl(3, Qt::Key_X, c.m);
+        EXPECT_TRUE(ChannelExists(3)) << c.band;
+        EXPECT_FALSE(GridClipboardFlags[0]) << c.band;
+        ctrl(3, Qt::Key_C, c.m);
+        ctrl(30, Qt::Key_V, c.m);
+        EXPECT_FALSE(ChannelExists(30)) << c.band;
+    }
+}
+
+TEST_F(GridKeysTest, PasteBeforeAnyCopyDoesNothing)
+{
+    ChannelClipboard = ChannelTable[0];  // a valid record, but no copy since New
+    ctrl(30, Qt::Key_V);
+    EXPECT_FALSE(ChannelExists(30));
+    EXPECT_EQ(cell(0, 30, 1), "");
+}
+
+TEST_F(GridKeysTest, VfoRowKeepsTheVfo)
+{
+    // Cut on the VFO row copies it and leaves it in place.
+    ctrl(513, Qt::Key_X);
+    EXPECT_TRUE(ChannelExists(513));
+    EXPECT_EQ(cell(0, 513, 1), "445.00000");
+    ctrl(40, Qt::Key_V);
+    EXPECT_EQ(cell(0, 40, 1), "445.00000");
+    EXPECT_TRUE(ChannelExists(513));
+
+    // Copying an empty row and pasting it on the VFO row does nothing.
+    ctrl(200, Qt::Key_C);
+    ctrl(513, Qt::Key_V);
+    EXPECT_TRUE(ChannelExists(513));
+    EXPECT_EQ(cell(0, 513, 1), "445.00000");
+
+    // A channel pasted on the VFO row gives the VFO its settings.
+    ctrl(3, Qt::Key_C);
+    ctrl(513, Qt::Key_V);
+    EXPECT_EQ(cell(0, 513, 3), "THREE");
+    EXPECT_EQ(cell(0, 513, 0), "VFO");
+}
+
+// ---------------------------------------------------------------- FM in-cell editing
+
+TEST_F(ShellTest, FrequencyEditRoundsClampsAndWarns)
+{
+    struct Case { const char* typed; const char* shown; const char* stored; bool warned; };
+    const Case cases[] = {
+        {"87.53", "87.55", "00875500", false},
+        {"87.52", "87.50", "00875000", false},
+        {"120", "108.00", "01080000", true},
+        {".", "76.00", "00760000", true},
+        {"50", "76.00", "00760000", true},
+        {"100.1", "100.10", "01001000", false},
+    };
+    open();
+    w->ShowGrid(2);
+    for (const Case& c : cases) {
+        Script().clear();
+        editFmFrequency(5, c.typed);
+        key(w->Text2(), Qt::Key_Return);
+        EXPECT_FALSE(w->Text2()->isVisible()) << c.typed;
+        EXPECT_EQ(cell(2, 5, 1), c.shown) << c.typed;
+        const FmChannelRecord& e = RadioData.FmChannelTable[4];
+        EXPECT_EQ(e.FmFreq.text(), c.stored) << c.typed;
+        EXPECT_EQ(e.FmChannelUsed, 1);
+        EXPECT_EQ(e.FmChannelNo, 5);
+        EXPECT_EQ(cell(2, 5, 2), GetLangText(1145)) << "scan shown once in use";
+        EXPECT_EQ(Script().shown.size(), c.warned ? 1 : 0) << c.typed;
+        if (c.warned && !Script().shown.isEmpty()) {
+            EXPECT_EQ(Script().shown[0].text, GetLangText(2001));
+        }
+        // Enter moved the current row on.
+        EXPECT_EQ(grid(2)->Row(), 6);
+    }
+}
+
+TEST_F(ShellTest, EnterOnTheFmVfoMovesToTheFirstRow)
+{
+    open();
+    w->ShowGrid(2);
+    editFmFrequency(100, "99");
+    key(w->Text2(), Qt::Key_Return);
+    EXPECT_EQ(grid(2)->Row(), 1);
+    EXPECT_EQ(cell(2, 100, 1), "99.00");
+    EXPECT_FALSE(w->Text2()->isVisible());
+}
+
+TEST_F(ShellTest, EmptyingTheFmVfoIsRefused)
+{
+    open();
+    w->ShowGrid(2);
+    const QString before = RadioData.FmChannelTable[99].FmFreq.text();
+    editFmFrequency(100, "");
+    key(w->Text2(), Qt::Key_Return);
+    ASSERT_EQ(Script().texts(), QStringList{"VFO can't be null!"});
+    EXPECT_EQ(Script().shown[0].buttons, MessageService::Buttons::Ok);
+    EXPECT_EQ(Script().shown[0].icon, MessageService::Icon::None);
+    EXPECT_TRUE(w->Text2()->isVisible());
+    EXPECT_EQ(RadioData.FmChannelTable[99].FmFreq.text(), before);
+    EXPECT_EQ(RadioData.FmChannelTable[99].FmChannelUsed, 1);
+    EXPECT_EQ(cell(2, 100, 1), "100.00");
+}
+
+TEST_F(ShellTest, EmptyingTheOnlyUsedPresetIsRefused)
+{
+    ClearPresets();
+    SetPreset(6, "00900000");
+    open();
+    w->ShowGrid(2);
+    editFmFrequency(7, "");
+    w->SaveOldGridData(2);
+    EXPECT_EQ(Script().texts(), QStringList{"Leave at least one!"});
+    EXPECT_TRUE(w->Text2()->isVisible());
+    EXPECT_EQ(RadioData.FmChannelTable[6].FmChannelUsed, 1);
+    EXPECT_EQ(cell(2, 7, 1), "90.00");
+}
+
+TEST_F(ShellTest, EmptyingAPresetWhileAnotherStaysClearsIt)
+{
+    ClearPresets();
+    SetPreset(6, "00900000");
+    SetPreset(40, "01000000", 0);
+    open();
+    w->ShowGrid(2);
+    editFmFrequency(7, "");
+    grid(2)->SetCurrentCell(20, 1);  // leaving the cell commits
+    EXPECT_TRUE(Script().shown.isEmpty());
+    EXPECT_FALSE(w->Text2()->isVisible());
+    const FmChannelRecord& e = RadioData.FmChannelTable[6];
+    EXPECT_EQ(e.FmChannelUsed, 0);
+    EXPECT_EQ(e.FmFreq.text(), "        ");
+    EXPECT_EQ(cell(2, 7, 1), "");
+    EXPECT_EQ(cell(2, 7, 2), "");
+    EXPECT_EQ(cell(2, 41, 2), GetLangText(1144));
+}
+
+TEST_F(ShellTest, ScanEditorOpensOnlyOnUsedPresetsAndStoresTheChoice)
+{
+    ClearPresets();
+    SetPreset(2, "00900000", 1);
+    open();
+    w->ShowGrid(2);
+    grid(2)->SetCurrentCell(9, 2);
+    w->MSFlexGrid1_DblClick(2);
+    EXPECT_FALSE(w->ComboRScan()->isVisible());
+
+    grid(2)->SetCurrentCell(3, 2);
+    w->MSFlexGrid1_DblClick(2);
+    ASSERT_TRUE(w->ComboRScan()->isVisible());
+    EXPECT_EQ(w->ComboRScan()->currentIndex(), 1);
+    const QRect cellRect = grid(2)->CellRect(3, 2);
+    EXPECT_EQ(w->ComboRScan()->x(), grid(2)->mapTo(w->centralWidget(), cellRect.topLeft()).x());
+    EXPECT_EQ(w->ComboRScan()->width(), cellRect.width());
+    w->ComboRScan()->setCurrentIndex(0);
+    emit w->ComboRScan()->activated(0);
+    EXPECT_FALSE(w->ComboRScan()->isVisible());
+    EXPECT_EQ(RadioData.FmChannelTable[2].FmScanAdd, 0);
+    EXPECT_EQ(cell(2, 3, 2), GetLangText(1144));
+}
+
+TEST_F(ShellTest, FrequencyEditorSitsOverItsCellAndFiltersKeys)
+{
+    open();
+    w->ShowGrid(2);
+    editFmFrequency(100, "9a8,.-5x");
+    EXPECT_EQ(w->Text2()->text(), "98.5");
+    const QRect cellRect = grid(2)->CellRect(100, 1);
+    const QPoint at = grid(2)->mapTo(w->centralWidget(), cellRect.topLeft());
+    EXPECT_EQ(w->Text2()->geometry(), QRect(at, cellRect.size()));
+    EXPECT_EQ(w->Text2()->maxLength(), 6);
+    type(w->Text2(), "123");
+    EXPECT_EQ(w->Text2()->text().size(), 6);
+    key(w->Text2(), Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(w->Text2()->text().size(), 5);
+}
+
+TEST_F(ShellTest, CtrlXInTheFrequencyEditorRestoresTheStoredText)
+{
+    open();
+    w->ShowGrid(2);
+    editFmFrequency(100, "88");
+    w->Text2()->selectAll();
+    key(w->Text2(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(w->Text2()->isVisible());
+    EXPECT_EQ(w->Text2()->text(), "100.00");
+    EXPECT_TRUE(GridClipboardFlags[2]);
+    EXPECT_EQ(RadioData.FmChannelTable[99].FmFreq.text(), "01000000");
+    // Ctrl+V pastes nothing into the box either.
+    key(w->Text2(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->Text2()->text(), "100.00");
+}
+
+TEST_F(ShellTest, FullRedrawClosesBothEditorsAndDropsTheEdit)
+{
+    open();
+    w->ShowGrid(2);
+    editFmFrequency(100, "90");
+    w->ShowListByData();
+    EXPECT_FALSE(w->Text2()->isVisible());
+    EXPECT_EQ(cell(2, 100, 1), "100.00");
+    grid(2)->SetCurrentCell(100, 2);
+    w->MSFlexGrid1_DblClick(2);
+    ASSERT_TRUE(w->ComboRScan()->isVisible());
+    w->ShowListByData();
+    EXPECT_FALSE(w->ComboRScan()->isVisible());
+    grid(2)->SetCurrentCell(10, 1);
+    EXPECT_EQ(RadioData.FmChannelTable[99].FmFreq.text(), "01000000");
+    EXPECT_EQ(RadioData.FmChannelTable[99].FmScanAdd, 1);
+}
+
+TEST_F(ShellTest, RowRedrawOfUnusedPresetShowsEmptyCells)
+{
+    // The defaults hold "00000000" in every unused preset.
+    open();
+    ASSERT_EQ(RadioData.FmChannelTable[3].FmFreq.text(), "00000000");
+    w->ReShowGrid(2, 4);
+    EXPECT_EQ(cell(2, 4, 1), "");
+    EXPECT_EQ(cell(2, 4, 2), "");
+    w->ReShowGrid(2, 0);
+    w->ReShowGrid(2, 101);
+    EXPECT_TRUE(Script().shown.isEmpty());
+}
