@@ -1,6 +1,7 @@
 #include "link/ports.h"
 
 #include "platform/profilefile.h"
+#include "platform/writablefiles.h"
 #include "platform/programfolder.h"
 
 #include <QFileInfo>
@@ -77,7 +78,7 @@ void ApplyStartupPort(const QString& stored)
 
 QString MySetupPath()
 {
-    return ProgramFilePath(QStringLiteral("language/mysetup.ini"));
+    return WritableProgramFile(QStringLiteral("language/mysetup.ini"));
 }
 
 bool StoreComPort(const QString& port)

@@ -33,7 +33,8 @@ void ApplyStartupPort(const QString& stored);
 QString PortDevicePath(const QString& port);
 bool IsCharacterDevice(const QString& path);
 
-// language/mysetup.ini in the program folder.
+// language/mysetup.ini in the program folder, or in the user's configuration
+// folder when the program folder cannot be written (platform/writablefiles.h).
 QString MySetupPath();
 // Writes `port` as comPort; false when the file cannot be written.
 bool StoreComPort(const QString& port);

@@ -39,9 +39,10 @@ QString ScriptedMessageService::openFileName(const QString& title, const QString
 }
 
 QString ScriptedMessageService::saveFileName(const QString& title, const QString&, const QString&,
-                                             const QString&)
+                                             const QString& suggestedName)
 {
     fileDialogs.append(title);
+    suggestedNames.append(suggestedName);
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
@@ -59,4 +60,5 @@ void ScriptedMessageService::clear()
     answers.clear();
     files.clear();
     fileDialogs.clear();
+    suggestedNames.clear();
 }

@@ -39,4 +39,5 @@ public:
     QList<Answer> answers;
     QStringList files;
     QStringList fileDialogs;  // titles of the file dialogs shown
+    QStringList suggestedNames;  // the names the save dialogs proposed
 };

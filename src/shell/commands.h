@@ -23,6 +23,8 @@ public:
     virtual QWidget* HostWidget() = 0;
     // Redraws the tree, both grids and the caption from the current data.
     virtual void ShowListByData() {}
+    // Sets the window caption (title, model, band, data file name) only.
+    virtual void ShowCaption() {}
     // Re-applies every caption and tooltip in the current language, then
     // rebuilds the tree and the grids (after a language change).
     virtual void Form_ReLoad() {}
@@ -113,6 +115,6 @@ bool QueryUnloadMainWindow();
 // command ends with nothing changed.
 bool AskSaveModifiedData();
 
-// True (after telling the user) while a radio operation runs; the radio
-// commands then do nothing.
+// True while a radio operation runs; the radio commands (Read, Write, the
+// embedded-message read, the port dialog) then do nothing.
 bool RefuseWhileRadioBusy();

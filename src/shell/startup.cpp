@@ -1,0 +1,209 @@
+#include "shell/startup.h"
+
+#include "data/defaults.h"
+#include "data/freqtext.h"
+#include "data/langtext.h"
+#include "data/messages.h"
+#include "data/state.h"
+#include "link/linkstate.h"
+#include "link/ports.h"
+#include "link/ranges.h"
+#include "link/testdata.h"
+#include "platform/profilefile.h"
+#include "platform/writablefiles.h"
+#include "variants/variant.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <QtEndian>
+
+QString SkinText;
+int HandshakingValue = 0;
+int StopBitValue = 0;
+int FactoryFres = 0;
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int SettingRecordLength = 8;
+const QString SetupSection = QStringLiteral("language");
+
+QString ReadSetupValue(const QString& key)
+{
+    return Profile::readString(MySetupFile(), SetupSection, key, QString(), 512).trimmed();
+}
+
+// A whole number from a settings text; `def` when the text is not one.
+int SetupNumber(const QString& text, int def = 0)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok && v >= -32768 && v <= 32767 ? v : def;
+}
+
+// "1", "-1" and "True" are a first run; anything else, empty text included, is not.
+bool SetupBoolean(const QString& text)
+{
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok && v != 0;
+}
+
+QSettings WindowStore()
+{
+    const QString title = CurrentVariant().programTitle;
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, title, title);
+}
+
+}  // namespace
+
+int LanguageOfLocale(const QLocale& locale)
+{
+    return locale.language() == QLocale::Chinese && locale.territory() == QLocale::China ? 2 : 1;
+}
+
+void SetLanguage(int langIndex)
+{
+    LangIndex = langIndex == 2 ? 2 : 1;
+    LangFilePath = LangIndex == 2 ? QStringLiteral("\\language\\chinese.ini")
+                                  : QStringLiteral("\\language\\english.ini");
+}
+
+QString MySetupFile()
+{
+    return MySetupPath();
+}
+
+QString SettingFile()
+{
+    return WritableProgramFile(QStringLiteral("Setting.ini"));
+}
+
+void ReadStartupSettings()
+{
+    FirstRunFlag = SetupBoolean(ReadSetupValue(QStringLiteral("IsFirstRun")));
+    SkinText = ReadSetupValue(QStringLiteral("Skin"));
+    const QString stored = ReadSetupValue(QStringLiteral("comPort"));
+    HandshakingValue = SetupNumber(ReadSetupValue(QStringLiteral("Handshaking")));
+    StopBitValue = SetupNumber(ReadSetupValue(QStringLiteral("StopBit")));
+    FactoryFres = SetupNumber(ReadSetupValue(QStringLiteral("FactoryFres")));
+
+    ComPortNumber = ResolveStartupPort(stored);
+    if (FirstRunFlag)
+        Profile::writeString(MySetupFile(), SetupSection, QStringLiteral("IsFirstRun"),
+                             QStringLiteral("0"));
+    StoreComPort(ComPortNumber);
+}
+
+std::array<int, 4> ReadFeatureFlags()
+{
+    std::array<int, 4> flags{};
+    QFile f(SettingFile());
+    // Opening for reading and writing creates a missing file, as a record
+    // file does; an unreadable one simply gives zero flags.
+    if (!f.open(QIODevice::ReadWrite))
+        return flags;
+    const QByteArray rec = f.read(SettingRecordLength);
+    for (int i = 0; i < 4 && 2 * i + 1 < rec.size(); ++i)
+        flags[i] = qFromLittleEndian<qint16>(rec.constData() + 2 * i);
+    return flags;
+}
+
+bool WriteFeatureFlags()
+{
+    const QString path = SettingFile();
+    QByteArray bytes;
+    {
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly))
+            bytes = old.readAll();
+    }
+    if (bytes.size() < SettingRecordLength)
+        bytes.append(QByteArray(SettingRecordLength - bytes.size(), '\0'));
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<qint16>(qint16(FeatureFlags[i]), bytes.data() + 2 * i);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(bytes);
+    return f.commit();
+}
+
+void RunStartup(const QLocale& systemLocale)
+{
+    ApplyProgramDirVariable();
+
+    InitIncludeRanges();
+    LogEnabled = 0;
+    InitMode = 0;
+    // The user's decimal separator is left alone: every conversion of the
+    // program writes and reads "." on its own.
+    SetLanguage(LanguageOfLocale(systemLocale));
+    EnteredPassWord.clear();
+    InitStartupDefaults();
+    ReadBlockSize = 16;
+    WriteBlockSize = 16;
+    Nt6Flag = 0;
+
+    ReadStartupSettings();
+
+    NewData();
+    InitEmbeddedInfoDefaults();
+    InitBilingualMessages();
+    InitButtonCaptions();
+    CheckFactoryMode();
+
+    FeatureFlags = ReadFeatureFlags();
+    FeatureFlags = {0, 0, 0, 0};
+}
+
+void RestoreMainWindowPosition(QWidget* w)
+{
+    QSettings store = WindowStore();
+    store.beginGroup(QStringLiteral("Settings"));
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    auto value = [&](const char* key, int defPixels) {
+        bool ok = false;
+        const int twips = store.value(QLatin1String(key)).toString().trimmed().toInt(&ok);
+        return ok ? twips / TwipsPerPixel : defPixels;
+    };
+    const int left = value("MainLeft", 0);
+    const int top = value("MainTop", 0);
+    const int width = value("MainWidth", screenSize.width());
+    const int height = value("MainHeight", screenSize.height());
+    w->move(left, top);
+    w->resize(qMax(width, 1), qMax(height, 1));
+}
+
+void StoreMainWindowPosition(QWidget* w)
+{
+    if (w->isMinimized())
+        return;
+    QSettings store = WindowStore();
+    store.beginGroup(QStringLiteral("Settings"));
+    const QPoint pos = w->pos();
+    store.setValue(QStringLiteral("MainLeft"), QString::number(pos.x() * TwipsPerPixel));
+    store.setValue(QStringLiteral("MainTop"), QString::number(pos.y() * TwipsPerPixel));
+    store.setValue(QStringLiteral("MainWidth"), QString::number(w->width() * TwipsPerPixel));
+    store.setValue(QStringLiteral("MainHeight"), QString::number(w->height() * TwipsPerPixel));
+    store.sync();
+}
+
+void UnloadMainWindow(QWidget* mainWindow)
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (int i = tops.size() - 1; i >= 0; --i) {
+        QWidget* t = tops.at(i);
+        if (t != mainWindow && t->isVisible() && !t->windowFlags().testFlag(Qt::Popup))
+            t->close();
+    }
+    StoreMainWindowPosition(mainWindow);
+    WriteFeatureFlags();
+}

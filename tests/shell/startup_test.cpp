@@ -1,0 +1,204 @@
+#include "cmdfixture.h"
+
+#include "data/state.h"
+#include "link/linkstate.h"
+#include "platform/profilefile.h"
+#include "shell/startup.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QScreen>
+#include <QWidget>
+#include <QtEndian>
+
+namespace {
+
+QString SetupValue(const QString& path, const char* key)
+{
+    return Profile::readString(path, QStringLiteral("language"), QLatin1String(key));
+}
+
+QByteArray Words(qint16 a, qint16 b, qint16 c, qint16 d)
+{
+    QByteArray bytes(8, '\0');
+    const qint16 w[4] = {a, b, c, d};
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<qint16>(w[i], bytes.data() + 2 * i);
+    return bytes;
+}
+
+}  // namespace
+
+using ShellStartup = ShellFixture;
+
+TEST_F(ShellStartup, MissingFilesAreCreatedAndTheProgramStarts)
+{
+    startUp();
+    const QString setup = programFile(QStringLiteral("language/mysetup.ini"));
+    ASSERT_TRUE(QFileInfo::exists(setup));
+    // The stored port is gone (there was none): the first listed port.
+    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0"));
+    EXPECT_EQ(SetupValue(setup, "comPort"), QStringLiteral("ttyS0"));
+    EXPECT_FALSE(FirstRunFlag);
+    EXPECT_TRUE(SetupValue(setup, "IsFirstRun").isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(programFile(QStringLiteral("Setting.ini"))));
+    EXPECT_EQ(FeatureFlags, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_TRUE(Script().shown.isEmpty());
+    EXPECT_EQ(DataFileName, QStringLiteral("new.dat"));
+    EXPECT_TRUE(DataIsNew);
+}
+
+TEST_F(ShellStartup, StoredPortAndFirstRunFlag)
+{
+    struct Case {
+        const char* name;
+        QStringList listed;
+        QByteArray setup;
+        QString port;        // ComPortNumber after start-up, and comPort written back
+        QString isFirstRun;  // the file's IsFirstRun after start-up
+    };
+    const Case cases[] = {
+        {"present port kept", {"ttyS0", "ttyUSB0"},
+         "[language]\r\nIsFirstRun=0\r\ncomPort=ttyUSB0\r\n", "ttyUSB0", "0"},
+        {"gone port replaced by the first", {"ttyS0", "ttyUSB0"},
+         "[language]\r\nIsFirstRun=0\r\ncomPort=ttyACM7\r\n", "ttyS0", "0"},
+        {"gone port, no port listed", {},
+         "[language]\r\ncomPort=ttyACM7\r\n", "", ""},
+        {"first run rewritten", {"ttyUSB0"},
+         "[language]\r\nIsFirstRun=1\r\nSkin=blue\r\ncomPort=ttyUSB0\r\n", "ttyUSB0", "0"},
+        {"values that are not numbers", {"ttyUSB0"},
+         "[language]\r\nIsFirstRun=yes\r\nHandshaking=x\r\nStopBit=\r\nFactoryFres=9999999\r\n",
+         "ttyUSB0", "yes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ports = c.listed;
+        writeFile(QStringLiteral("language/mysetup.ini"), c.setup);
+        startUp();
+        const QString setup = programFile(QStringLiteral("language/mysetup.ini"));
+        EXPECT_EQ(ComPortNumber, c.port);
+        EXPECT_EQ(SetupValue(setup, "comPort"), c.port);
+        EXPECT_EQ(SetupValue(setup, "IsFirstRun"), c.isFirstRun);
+        EXPECT_EQ(HandshakingValue, 0);
+        EXPECT_EQ(FactoryFres, 0);
+        EXPECT_TRUE(Script().shown.isEmpty());
+    }
+    // The kept keys that nothing uses are left alone.
+    EXPECT_EQ(SetupValue(programFile(QStringLiteral("language/mysetup.ini")), "StopBit"),
+              QString());
+}
+
+TEST_F(ShellStartup, FeatureFlagsAreClearedAndWrittenBackAsZeros)
+{
+    // Record 1 with all flags set, and a second record that must survive.
+    writeFile(QStringLiteral("Setting.ini"), Words(1, -1, 1, 7) + QByteArray("ABCDEFGH"));
+    EXPECT_EQ(ReadFeatureFlags(), (std::array<int, 4>{1, -1, 1, 7}));
+    startUp();
+    EXPECT_EQ(FeatureFlags, (std::array<int, 4>{0, 0, 0, 0}));
+
+    QWidget w;
+    UnloadMainWindow(&w);
+    EXPECT_EQ(readFile(programFile(QStringLiteral("Setting.ini"))),
+              Words(0, 0, 0, 0) + QByteArray("ABCDEFGH"));
+}
+
+TEST_F(ShellStartup, ShortSettingFileGivesZeroFlags)
+{
+    writeFile(QStringLiteral("Setting.ini"), QByteArray("\x05", 1));
+    EXPECT_EQ(ReadFeatureFlags(), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_TRUE(WriteFeatureFlags());
+    EXPECT_EQ(readFile(programFile(QStringLiteral("Setting.ini"))), Words(0, 0, 0, 0));
+}
+
+TEST_F(ShellStartup, UnwritableProgramFolderUsesTheConfigurationFolder)
+{
+    // "language" is a file and "Setting.ini" a folder: neither settings file
+    // can be written beside the program.
+    QDir(programFile(QStringLiteral("language"))).removeRecursively();
+    writeFile(QStringLiteral("language"), "not a folder");
+    QDir().mkpath(programFile(QStringLiteral("Setting.ini")));
+
+    startUp();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString setup = QDir(config).filePath(QStringLiteral("language/mysetup.ini"));
+    EXPECT_EQ(MySetupFile(), setup);
+    EXPECT_EQ(SetupValue(setup, "comPort"), QStringLiteral("ttyS0"));
+    QWidget w;
+    UnloadMainWindow(&w);
+    EXPECT_EQ(readFile(QDir(config).filePath(QStringLiteral("Setting.ini"))), Words(0, 0, 0, 0));
+    QDir(config).removeRecursively();
+}
+
+TEST_F(ShellStartup, LanguageFollowsTheSystemLocale)
+{
+    const struct {
+        const char* locale;
+        int lang;
+        const char* file;
+    } cases[] = {
+        {"zh_CN", 2, "\\language\\chinese.ini"},
+        {"zh_TW", 1, "\\language\\english.ini"},
+        {"zh_HK", 1, "\\language\\english.ini"},
+        {"en_US", 1, "\\language\\english.ini"},
+        {"de_DE", 1, "\\language\\english.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(LanguageOfLocale(QLocale(QLatin1String(c.locale))), c.lang);
+        startUp(c.locale);
+        EXPECT_EQ(LangIndex, c.lang);
+        EXPECT_EQ(LangFilePath, QLatin1String(c.file));
+    }
+}
+
+TEST_F(ShellStartup, WindowPositionStore)
+{
+    QWidget w;
+    // Nothing stored: at 0, 0 with the screen's size.
+    RestoreMainWindowPosition(&w);
+    EXPECT_EQ(w.pos(), QPoint(0, 0));
+    EXPECT_EQ(w.size(), w.screen()->geometry().size());
+
+    w.move(30, 40);
+    w.resize(640, 480);
+    StoreMainWindowPosition(&w);
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZR_512H"),
+                    QStringLiteral("ZR_512H"));
+    store.beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(store.value(QStringLiteral("MainLeft")).toString(), QStringLiteral("450"));
+    EXPECT_EQ(store.value(QStringLiteral("MainTop")).toString(), QStringLiteral("600"));
+    EXPECT_EQ(store.value(QStringLiteral("MainWidth")).toString(), QStringLiteral("9600"));
+    EXPECT_EQ(store.value(QStringLiteral("MainHeight")).toString(), QStringLiteral("7200"));
+
+    QWidget again;
+    RestoreMainWindowPosition(&again);
+    EXPECT_EQ(again.pos(), QPoint(30, 40));
+    EXPECT_EQ(again.size(), QSize(640, 480));
+
+    // A value that is not a number falls back to its default.
+    store.setValue(QStringLiteral("MainLeft"), QStringLiteral("left"));
+    store.sync();
+    QWidget third;
+    RestoreMainWindowPosition(&third);
+    EXPECT_EQ(third.pos(), QPoint(0, 40));
+}
+
+TEST_F(ShellStartup, MinimisedWindowKeepsThePreviousPosition)
+{
+    QWidget w;
+    w.move(15, 25);
+    w.resize(300, 200);
+    StoreMainWindowPosition(&w);
+    w.move(100, 100);
+    w.showMinimized();
+    ASSERT_TRUE(w.isMinimized());
+    UnloadMainWindow(&w);
+    QWidget again;
+    RestoreMainWindowPosition(&again);
+    EXPECT_EQ(again.pos(), QPoint(15, 25));
+}
