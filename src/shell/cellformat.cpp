@@ -28,6 +28,11 @@ const QStringList& DcsCodeTexts()
     return texts;
 }
 
+CellTexts CellTexts::Current()
+{
+    return {GetLangText(1205), GetLangText(1221), GetLangText(1204), GetLangText(1206)};
+}
+
 QString ListItemOrFirst(const QStringList& items, int index)
 {
     if (items.isEmpty())
@@ -46,19 +51,20 @@ QString BandwidthCellText(int bandwidth)
     }
 }
 
-QString PowerCellText(int power)
+QString PowerCellText(int power, const CellTexts& texts)
 {
     if (power < 0)
         return {};
     if (power == 0)
-        return GetLangText(1205);
+        return texts.powerLow;
     if (power == 1)
-        return GetLangText(1221);
-    return GetLangText(1204);
+        return texts.powerMiddle;
+    return texts.powerHigh;
 }
 
 QString ToneCellText(int toneType, int ctcssIndex, int dcsCode, int dcsInvert,
-                     const QStringList& ctcssTexts, const QStringList& dcsTexts)
+                     const QStringList& ctcssTexts, const QStringList& dcsTexts,
+                     const CellTexts& texts)
 {
     if (toneType == 1)
         return ListItemOrFirst(ctcssTexts, ctcssIndex);
@@ -68,21 +74,21 @@ QString ToneCellText(int toneType, int ctcssIndex, int dcsCode, int dcsInvert,
             text[text.size() - 1] = QLatin1Char('I');
         return text;
     }
-    return GetLangText(1206);
+    return texts.none;
 }
 
-QString SignallingCellText(const ChannelRecord& ch)
+QString SignallingCellText(const ChannelRecord& ch, const CellTexts& texts)
 {
     switch (ch.SignallingType) {
     case 1: return QStringLiteral("DTMF M%1").arg(int(ch.DtmfCodeNo) + 1);
     case 2: return QStringLiteral("2tone %1").arg(int(ch.TwoToneCodeNo));
     case 3: return QStringLiteral("5tone %1").arg(int(ch.FiveToneCodeNo));
-    default: return GetLangText(1206);
+    default: return texts.none;
     }
 }
 
-QString ChannelCellText(const ChannelRecord& ch, int column,
-                        const QStringList& ctcssTexts, const QStringList& dcsTexts)
+QString ChannelCellText(const ChannelRecord& ch, int column, const QStringList& ctcssTexts,
+                        const QStringList& dcsTexts, const CellTexts& texts)
 {
     switch (column) {
     case 1: return StoredToFreqText(ch.RxFreq.text());
@@ -91,14 +97,14 @@ QString ChannelCellText(const ChannelRecord& ch, int column,
     case 4: return PatternNoText(ch.CallTonePattern);
     case 5: return BandwidthCellText(ch.Bandwidth);
     case 6: return PatternNoText(ch.RogerPattern);
-    case 7: return PowerCellText(ch.TxPower);
+    case 7: return PowerCellText(ch.TxPower, texts);
     case 8:
         return ToneCellText(ch.ToneType1, ch.CtcssIndex1, ch.DcsCode1, ch.DcsInvert1,
-                            ctcssTexts, dcsTexts);
+                            ctcssTexts, dcsTexts, texts);
     case 9:
         return ToneCellText(ch.ToneType2, ch.CtcssIndex2, ch.DcsCode2, ch.DcsInvert2,
-                            ctcssTexts, dcsTexts);
-    case 10: return SignallingCellText(ch);
+                            ctcssTexts, dcsTexts, texts);
+    case 10: return SignallingCellText(ch, texts);
     default: return {};
     }
 }

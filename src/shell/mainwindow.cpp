@@ -3,6 +3,7 @@
 // the FM in-cell editing are in mainwindow_edit.cpp.
 #include "shell/mainwindow.h"
 
+#include "data/channeltable.h"
 #include "data/langtext.h"
 #include "data/ui/formtexts.h"
 #include "data/messages.h"
@@ -115,6 +116,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     SetMainWindowHost(this);
+    SetDataRedrawHandler([this] { ShowListByData(); });
     buildControls();
     buildMenus();
     buildToolBar();
@@ -161,6 +163,7 @@ FrmMain::~FrmMain()
         frmMain = nullptr;
     if (Host() == this)
         SetMainWindowHost(nullptr);
+    SetDataRedrawHandler(nullptr);
 }
 
 void FrmMain::buildControls()

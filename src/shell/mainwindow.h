@@ -27,6 +27,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 struct ChannelRecord;
+struct CellTexts;
 
 class FrmMain : public QMainWindow, public MainWindowHost {
     Q_OBJECT
@@ -108,7 +109,8 @@ private:
     void setUpLists();
     void colourGrid(FlexGrid* grid);
     void writeChannelRow(const ChannelRecord& ch);
-    void showChannelCell(const ChannelRecord& ch, int column);
+    void showChannelCell(const ChannelRecord& ch, int column, const QStringList& ctcss,
+                         const QStringList& dcs, const CellTexts& texts);
     void writeFmRow(int row);
     void placeOverCell(QWidget* editor, FlexGrid* grid, int row, int col, bool ownHeight);
     void addTreeNode(const QString& key, const QString& text);

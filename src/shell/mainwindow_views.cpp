@@ -48,13 +48,14 @@ void FrmMain::ShowListByData()
     g2->Model()->BeginBatch();
     const QStringList ctcss = ComboItems(comboCTCSS_);
     const QStringList dcs = ComboItems(comboDCS_);
+    const CellTexts texts = CellTexts::Current();
     const int count = qBound(0, int(RadioData.ChannelCount), ChannelTableSize);
     for (int i = 0; i < count; ++i) {
         const ChannelRecord ch = ChannelTable[size_t(i)];
         if (ch.ChannelUsed != 1 || !IsChannelRow(ch.ChannelNo))
             continue;
         for (int col = 1; col <= 10; ++col)
-            g0->SetTextMatrix(ch.ChannelNo, col, ChannelCellText(ch, col, ctcss, dcs));
+            g0->SetTextMatrix(ch.ChannelNo, col, ChannelCellText(ch, col, ctcss, dcs, texts));
     }
     for (int j = 0; j < FmChannelCount; ++j) {
         if (RadioData.FmChannelTable[size_t(j)].FmChannelUsed == 1)
@@ -141,13 +142,13 @@ void FrmMain::writeFmRow(int row)
     }
 }
 
-void FrmMain::showChannelCell(const ChannelRecord& ch, int column)
+void FrmMain::showChannelCell(const ChannelRecord& ch, int column, const QStringList& ctcss,
+                              const QStringList& dcs, const CellTexts& texts)
 {
     FlexGrid* g0 = grids_[0];
     if (!IsChannelRow(ch.ChannelNo) || column <= 2 || column >= g0->Cols() || column == 11)
         return;
-    g0->SetTextMatrix(ch.ChannelNo, column,
-                      ChannelCellText(ch, column, CtcssToneTexts(), DcsCodeTexts()));
+    g0->SetTextMatrix(ch.ChannelNo, column, ChannelCellText(ch, column, ctcss, dcs, texts));
 }
 
 void FrmMain::writeChannelRow(const ChannelRecord& ch)
@@ -155,20 +156,24 @@ void FrmMain::writeChannelRow(const ChannelRecord& ch)
     FlexGrid* g0 = grids_[0];
     const QStringList ctcss = ComboItems(comboCTCSS_);
     const QStringList dcs = ComboItems(comboDCS_);
+    const CellTexts texts = CellTexts::Current();
     for (int col = 1; col <= 10; ++col)
-        g0->SetTextMatrix(ch.ChannelNo, col, ChannelCellText(ch, col, ctcss, dcs));
+        g0->SetTextMatrix(ch.ChannelNo, col, ChannelCellText(ch, col, ctcss, dcs, texts));
 }
 
 void FrmMain::ReShowCols(const QVector<int>& columns)
 {
     FreqTextReportBatch oneReport;
+    const QStringList ctcss = ComboItems(comboCTCSS_);
+    const QStringList dcs = ComboItems(comboDCS_);
+    const CellTexts texts = CellTexts::Current();
     const int count = qBound(0, int(RadioData.ChannelCount), ChannelTableSize);
     for (int i = 0; i < count; ++i) {
         const ChannelRecord ch = ChannelTable[size_t(i)];
         if (ch.ChannelUsed != 1)
             continue;
         for (int column : columns)
-            showChannelCell(ch, column);
+            showChannelCell(ch, column, ctcss, dcs, texts);
     }
 }
 

@@ -358,3 +358,19 @@ TEST(CellFormat, ToneListsAndClamps)
     EXPECT_EQ(ListItemOrFirst({"a", "b"}, 2), "a");
     EXPECT_EQ(ListItemOrFirst({"a", "b"}, -1), "a");
 }
+
+TEST_F(ShellTest, ToneReferenceRepairRedrawsTheWindow)
+{
+    ChannelRecord c = BaseChannel(12);
+    c.SignallingType = 2;
+    c.TwoToneCodeNo = 5;
+    ChannelTable[1] = c;
+    RadioData.ChannelCount = 2;
+    for (auto& e : RadioData.Signalling.TwoTone.Entries)
+        e.EmptyFlag = 1;
+    RadioData.Signalling.TwoTone.Entries[2].EmptyFlag = 0;
+    open();
+    EXPECT_EQ(cell(0, 12, 10), "2tone 5");
+    RepairChannelToneRefs();
+    EXPECT_EQ(cell(0, 12, 10), "2tone 2");
+}
