@@ -1,0 +1,114 @@
+// The time of a full read and a full write of a radio with every channel,
+// FM preset and roger-beep pattern in use, over a serial port (QSerialPort on
+// a pseudo-terminal) against the simulated radio: once paced like a 9600-baud
+// line, with the ratio to the time the bytes need on the wire, and once
+// unpaced, which measures the program's own time per block.
+//
+//   bench_link_transfer [rounds]
+
+#include "data/state.h"
+#include "link/codec.h"
+#include "link/image.h"
+#include "link/serialtransport.h"
+#include "link/session.h"
+#include "link/sim/fullradio.h"
+#include "link/sim/ptyradio.h"
+#include "link/sim/radiosim.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+struct Result {
+    bool ok = false;
+    double seconds = 0;
+    double wireSeconds = 0;
+    int blocks = 0;
+};
+
+Result transfer(LinkSession& session, int op, bool paced)
+{
+    RadioSim radio;
+    if (op == CommRead) {
+        ClearRadioImage();
+        WriteDataOk = true;
+        SetCommData();
+        radio.memory().replace(0, RadioImageSize,
+                               QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
+    }
+    PtyRadio pty(&radio);
+    pty.paced = paced;
+    QString error;
+    if (!pty.open(&error)) {
+        std::fprintf(stderr, "cannot open a pseudo-terminal: %s\n", qPrintable(error));
+        return {};
+    }
+    ComPortNumber = pty.path();
+    pty.start();
+
+    Result r;
+    QEventLoop loop;
+    QObject::connect(&session, &LinkSession::finished, &loop,
+                     [&](int, bool success) {
+                         r.ok = success;
+                         loop.quit();
+                     });
+    QElapsedTimer clock;
+    clock.start();
+    CommOperation = op;
+    if (!session.StartSession())
+        return {};
+    ClearRadioImage();
+    if (op == CommRead) {
+        PrepareReadRanges(0);
+    } else {
+        WriteDataOk = true;
+        SetCommData();
+        PrepareWriteRanges();
+    }
+    session.BeginTransfer();
+    loop.exec();
+    r.seconds = double(clock.nsecsElapsed()) / 1e9;
+    pty.stop();
+    QObject::disconnect(&session, &LinkSession::finished, &loop, nullptr);
+    r.wireSeconds = double(pty.bytesIn + pty.bytesOut) * pty.byteTimeUs / 1e6;
+    r.blocks = radio.count(op == CommRead ? RadioSim::Request::Read : RadioSim::Request::Write);
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 1;
+    InitIncludeRanges();
+    FillFullRadioData();
+    BandIndex = 2;
+    LinkSession session;
+    SerialTransport serial;
+    session.setTransport(&serial);
+
+    std::printf("%-6s %-8s %7s %10s %10s %8s %12s\n", "", "line", "blocks", "time s", "wire s", "ratio",
+                "ms/block");
+    for (bool paced : {true, false}) {
+        for (int op : {int(CommRead), int(CommWrite)}) {
+            for (int i = 0; i < rounds; ++i) {
+                const Result r = transfer(session, op, paced);
+                if (!r.ok) {
+                    std::printf("%s failed\n", op == CommRead ? "read" : "write");
+                    return 1;
+                }
+                std::printf("%-6s %-8s %7d %10.3f %10.3f %8.4f %12.4f\n", op == CommRead ? "read" : "write",
+                            paced ? "9600" : "unpaced", r.blocks, r.seconds, r.wireSeconds,
+                            paced ? r.seconds / r.wireSeconds : 0.0, 1000.0 * r.seconds / r.blocks);
+            }
+        }
+    }
+    return 0;
+}
