@@ -62,6 +62,7 @@ public:
     void ShowTestMode(int mode) override;
     // The window caption from the current model, band and file.
     void SetCaption();
+    void ShowCaption() override { SetCaption(); }
 
     // ---- used by the commands (MainWindowHost)
     QWidget* HostWidget() override { return this; }

@@ -2,11 +2,11 @@
 
 #include "platform/ui/qtmessageservice.h"
 #include "shell/laterdialogs.h"
+#include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "variants/variant.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
 
 int ProgramMain(int argc, char* argv[], std::function<void(QWidget*)> onShown)
@@ -19,14 +19,23 @@ int ProgramMain(int argc, char* argv[], std::function<void(QWidget*)> onShown)
     RunStartup();
     InstallLaterDialogs();
 
-    QMainWindow w;
-    w.setObjectName(QStringLiteral("frmMain"));
-    w.setWindowTitle(CurrentVariant().programTitle);
+    FrmMain w;
     RestoreMainWindowPosition(&w);
+    // The window has closed (its close handling has let it): store what the
+    // unload stores, once.
+    bool unloaded = false;
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &w, [&w, &unloaded] {
+        if (!unloaded) {
+            unloaded = true;
+            UnloadMainWindow(&w);
+        }
+    });
     w.show();
     if (onShown)
         QTimer::singleShot(0, &w, [&w, onShown] { onShown(&w); });
     const int code = app.exec();
+    if (!unloaded)
+        UnloadMainWindow(&w);
     SetMessageService(nullptr);
     return code;
 }

@@ -1,27 +1,119 @@
 #include "shell/radiocommands.h"
 
+#include "data/messages.h"
+#include "dialogs/frmemg.h"
+#include "link/codec.h"
+#include "link/image.h"
 #include "link/linkstate.h"
+#include "link/ranges.h"
+#include "link/session.h"
+#include "link/ui/dialogsessionui.h"
+#include "link/ui/frmprogress.h"
+#include "platform/messageservice.h"
 #include "shell/commands.h"
+
+#include <QWidget>
+#include <memory>
+
+using Buttons = MessageService::Buttons;
+using Icon = MessageService::Icon;
+using Answer = MessageService::Answer;
+
+namespace {
+
+std::unique_ptr<DialogSessionUi> g_sessionUi;
+
+QWidget* HostWindow()
+{
+    return Host() ? Host()->HostWidget() : nullptr;
+}
+
+// Sets the operation and opens the port; on failure (the session has shown
+// its port message) the operation is back to none.
+bool StartRadioOperation(int operation)
+{
+    CommOperation = operation;
+    if (!StartSession()) {
+        CommOperation = CommNone;
+        return false;
+    }
+    return true;
+}
+
+// OK goes on; anything else closes the port just opened and ends the command.
+bool ConfirmRadioOperation(const BilingualText& text)
+{
+    if (Messages().message(InLanguage(text), Buttons::OkCancel, Icon::Question) == Answer::Ok)
+        return true;
+    AbandonSession();
+    CommOperation = CommNone;
+    return false;
+}
+
+}  // namespace
 
 void InstallSessionUi(MainWindowHost* host)
 {
-    (void)host;
+    if (!host) {
+        if (g_sessionUi && Link().ui() == g_sessionUi.get())
+            Link().setUi(nullptr);
+        g_sessionUi.reset();
+        return;
+    }
+    g_sessionUi = std::make_unique<DialogSessionUi>(host->HostWidget());
+    g_sessionUi->redraw = [] {
+        if (Host())
+            Host()->ShowListByData();
+    };
+    g_sessionUi->embeddedViewer = [] {
+        FrmEMG viewer(HostWindow());
+        viewer.exec();
+    };
+    Link().setUi(g_sessionUi.get());
 }
 
 bool RefuseWhileRadioBusy()
 {
-    return CommOperation != CommNone;
+    return LinkBusy() || CommOperation != CommNone;
 }
 
 void mnuProRead_Click()
 {
     if (RefuseWhileRadioBusy() || !AskSaveModifiedData())
         return;
+    if (!StartRadioOperation(CommRead) || !ConfirmRadioOperation(MessageTable.ReadConfirmText))
+        return;
+    ClearRadioImage();
+    PrepareReadRanges(RangeReadPass1);
+    BeginTransfer();
 }
 
-void MnuProWrite_Click() {}
+void MnuProWrite_Click()
+{
+    if (RefuseWhileRadioBusy())
+        return;
+    if (!StartRadioOperation(CommWrite) || !ConfirmRadioOperation(MessageTable.WriteConfirmText))
+        return;
+    ClearRadioImage();
+    WriteDataOk = true;
+    SetCommData();
+    PrepareWriteRanges();
+    if (!WriteDataOk) {
+        // The conversion has shown its message; nothing is sent.
+        AbandonSession();
+        CommOperation = CommNone;
+        return;
+    }
+    BeginTransfer();
+}
 
-void ReadRMGDataFromRadio() {}
+void ReadRMGDataFromRadio()
+{
+    if (RefuseWhileRadioBusy() || !StartRadioOperation(CommEmbeddedRead))
+        return;
+    RangeMode = RangeEveryBlock;
+    SendProgramRequest();
+}
 
 void mnuProReadReset_Click() {}
 

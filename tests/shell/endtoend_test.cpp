@@ -1,0 +1,214 @@
+// The program's main job end to end: the main window, its commands and the
+// link over a real serial port (a pseudo-terminal) against simulated radios.
+// Read a radio, Save As, New, Open, Write to a second radio.
+#include "cmdfixture.h"
+
+#include "data/modifiedcheck.h"
+#include "data/state.h"
+#include "link/codec.h"
+#include "link/image.h"
+#include "link/linkstate.h"
+#include "link/session.h"
+#include "link/sim/fullradio.h"
+#include "link/sim/ptyradio.h"
+#include "link/sim/radiosim.h"
+#include "shell/commands.h"
+#include "shell/flexgrid.h"
+#include "shell/mainwindow.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+
+using Answer = MessageService::Answer;
+using Req = RadioSim::Request;
+
+namespace {
+
+// Every cell of the channel grid and the FM grid.
+QStringList GridTexts(const FrmMain& w)
+{
+    QStringList cells;
+    for (int g : {0, 2}) {
+        const FlexGrid* grid = w.Grid(g);
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c)
+                cells << grid->TextMatrix(r, c);
+    }
+    return cells;
+}
+
+// Runs the event loop until the radio operation in progress has ended.
+bool WaitForOperationEnd(int ms = 60000)
+{
+    if (CommOperation == CommNone && !LinkBusy())
+        return true;
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&Link(), &LinkSession::finished, &loop, &QEventLoop::quit);
+    guard.start(ms);
+    loop.exec();
+    return CommOperation == CommNone && !LinkBusy();
+}
+
+class MainJob : public ShellFixture {
+protected:
+    void TearDown() override
+    {
+        ComPortNumber.clear();
+        ShellFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(MainJob, ReadSaveNewOpenWrite)
+{
+    const struct {
+        const char* name;
+        const char* readFault;   // "" for none
+        const char* writeFault;
+        QList<Answer> readAnswers;
+        QList<Answer> writeAnswers;
+    } cases[] = {
+        {"a sound line", "", "", {Answer::Ok}, {Answer::Ok}},
+        {"three lost replies, Retry", "drop:read:40:3", "drop:write:70:3",
+         {Answer::Ok, Answer::Retry}, {Answer::Ok, Answer::Retry}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startUp();
+
+        // Radio A holds the full radio data; the grids as they show them.
+        RadioSim radioA;
+        FillFullRadioData();
+        ClearRadioImage();
+        WriteDataOk = true;
+        SetCommData();
+        ASSERT_TRUE(WriteDataOk);
+        radioA.memory().replace(0, RadioImageSize,
+                                QByteArray(reinterpret_cast<const char*>(RadioImage.data()),
+                                           RadioImageSize));
+        radioA.bandByte = BandIndex;
+
+        FrmMain w;
+        w.show();
+        const QStringList expected = GridTexts(w);
+
+        // Fresh data in the window, then Read from radio A.
+        startUp();
+        w.ShowListByData();
+        ASSERT_NE(GridTexts(w), expected);
+        if (*c.readFault) {
+            RadioSim::Fault f;
+            ASSERT_TRUE(RadioSim::parseFault(QLatin1String(c.readFault), &f, nullptr));
+            radioA.addFault(f);
+        }
+        PtyRadio ptyA(&radioA);
+        QString error;
+        ASSERT_TRUE(ptyA.open(&error)) << error.toStdString();
+        ptyA.start();
+        ComPortNumber = ptyA.path();
+        Script().clear();
+        for (Answer a : c.readAnswers)
+            Script().queueAnswer(a);
+        mnuProRead_Click();
+        ASSERT_TRUE(WaitForOperationEnd());
+        ptyA.stop();
+        EXPECT_EQ(Script().texts().last(), QStringLiteral("Reading data from the radio is complete."));
+        EXPECT_EQ(Script().shown.size(), c.readAnswers.size() + 1);
+        EXPECT_EQ(GridTexts(w), expected);
+        EXPECT_EQ(DataFileName, QStringLiteral("new.dat"));
+        EXPECT_FALSE(IsDataChanged());
+
+        // Save As, New, Open: the grids show the same again.
+        const QString file = programFile(QStringLiteral("radio-a.dat"));
+        Script().queueFile(file);
+        ASSERT_TRUE(mnuFileSaveAs_Click());
+        ASSERT_EQ(QFileInfo(file).size(), 70015);
+        Script().queueAnswer(Answer::Ok);
+        mnuFileNew_Click();
+        EXPECT_NE(GridTexts(w), expected);
+        Script().queueFile(file);
+        mnuFileOpen_Click();
+        EXPECT_EQ(DataFileName, file);
+        EXPECT_EQ(GridTexts(w), expected);
+
+        // Write to radio B: its memory equals radio A's on every block written.
+        RadioSim radioB;
+        radioB.bandByte = radioA.bandByte;
+        if (*c.writeFault) {
+            RadioSim::Fault f;
+            ASSERT_TRUE(RadioSim::parseFault(QLatin1String(c.writeFault), &f, nullptr));
+            radioB.addFault(f);
+        }
+        PtyRadio ptyB(&radioB);
+        ASSERT_TRUE(ptyB.open(&error)) << error.toStdString();
+        ptyB.start();
+        ComPortNumber = ptyB.path();
+        Script().clear();
+        for (Answer a : c.writeAnswers)
+            Script().queueAnswer(a);
+        MnuProWrite_Click();
+        ASSERT_TRUE(WaitForOperationEnd());
+        ptyB.stop();
+        EXPECT_EQ(Script().texts().last(), QStringLiteral("Writing data to the radio is complete."));
+        const QList<int> writes = radioB.addresses(Req::Write);
+        EXPECT_GT(writes.size(), 1000);
+        for (int a : writes)
+            ASSERT_EQ(radioB.memory().mid(a, 16), radioA.memory().mid(a, 16)) << a;
+        EXPECT_TRUE(radioB.strayWrites().isEmpty());
+        if (*c.writeFault)
+            EXPECT_EQ(Script().shown.at(1).buttons, MessageService::Buttons::RetryCancel);
+    }
+}
+
+TEST_F(MainJob, RadioCommandsAreRefusedWhileAnOperationRuns)
+{
+    startUp();
+    FrmMain w;
+    ModifyData();
+    CommOperation = CommEmbeddedRead;
+    mnuProRead_Click();
+    MnuProWrite_Click();
+    ReadRMGDataFromRadio();
+    MnuSetCom_Click();
+    EXPECT_TRUE(Script().shown.isEmpty());
+    EXPECT_EQ(CommOperation, CommEmbeddedRead);
+    CommOperation = CommNone;
+}
+
+TEST_F(MainJob, CancelAtTheConfirmationClosesThePort)
+{
+    startUp();
+    FrmMain w;
+    RadioSim radio;
+    PtyRadio pty(&radio);
+    QString error;
+    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+    pty.start();
+    ComPortNumber = pty.path();
+    const struct {
+        const char* name;
+        void (*command)();
+        const char* text;
+    } cases[] = {
+        {"Read", mnuProRead_Click, "Read data from radio.\r\nDo you wish continue?"},
+        {"Write", MnuProWrite_Click, "Write data to radio.\r\nDo you wish continue?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Script().clear();
+        Script().queueAnswer(Answer::Cancel);
+        c.command();
+        EXPECT_EQ(Script().texts(), QStringList{QLatin1String(c.text)});
+        EXPECT_EQ(CommOperation, CommNone);
+        EXPECT_FALSE(LinkBusy());
+    }
+    pty.stop();
+    EXPECT_EQ(radio.count(Req::Any), 0);
+}
