@@ -61,8 +61,14 @@ QString LangFileFullPath()
 
 QString GetLangSectionText(const QString& section, const QString& key, int bufferSize)
 {
-    // The profile read trims the value and cuts it to the buffer.
-    return Profile::readString(LangFileFullPath(), section, key, QString(), bufferSize).trimmed();
+    // The profile read trims the value, removes surrounding quotes and cuts
+    // it to the buffer. Blanks that stood inside the quotes then lose the
+    // leading ones only: a trailing blank of a quoted text is part of it.
+    QString value = Profile::readString(LangFileFullPath(), section, key, QString(), bufferSize);
+    int lead = 0;
+    while (lead < value.size() && value[lead] == QLatin1Char(' '))
+        ++lead;
+    return value.mid(lead);
 }
 
 QString GetLangText(qint32 key)

@@ -24,6 +24,7 @@ protected:
                   "20=DejaVu Sans\r\n"
                   "101=   OK   \r\n"
                   "102=\"Cancel, now\"\r\n"
+                  "104=\"  Channel \"\r\n"
                   "10000=last of the file\r\n"
                   "10001=never read\r\n"
                   "29200=never read either\r\n"
@@ -58,6 +59,8 @@ TEST_F(LangText, LooksUpKeysOfTheCurrentFile)
     EXPECT_EQ(GetLangText(102), QStringLiteral("Cancel, now"));  // quoted, comma kept
     EXPECT_EQ(GetLangText(10000), QStringLiteral("last of the file"));
     EXPECT_EQ(GetLangText(103), QString());  // missing key
+    // Inside quotes the leading blanks go and a trailing blank stays.
+    EXPECT_EQ(GetLangText(104), QStringLiteral("Channel "));
     EXPECT_EQ(GetLangText(300).size(), 254);  // cut to the buffer
     EXPECT_EQ(GetLangSectionText(QStringLiteral("MSG"), QStringLiteral("900C")), QStringLiteral("hex key"));
     EXPECT_EQ(GetLangSectionText(QStringLiteral("MSG"), QStringLiteral("900C"), 4), QStringLiteral("hex"));
