@@ -11,6 +11,7 @@
 #include "link/testdata.h"
 #include "platform/profilefile.h"
 #include "platform/writablefiles.h"
+#include "shell/gridstate.h"
 #include "variants/variant.h"
 
 #include <QApplication>
@@ -153,6 +154,7 @@ void RunStartup(const QLocale& systemLocale)
 
     ReadStartupSettings();
 
+    ClearGridSelection();
     NewData();
     InitEmbeddedInfoDefaults();
     InitBilingualMessages();

@@ -212,3 +212,55 @@ TEST_F(MainJob, CancelAtTheConfirmationClosesThePort)
     pty.stop();
     EXPECT_EQ(radio.count(Req::Any), 0);
 }
+
+TEST_F(MainJob, AFailedWriteConversionSendsNothingAndTheNextWriteRuns)
+{
+    startUp();
+    FrmMain w;
+    RadioSim radio;
+    radio.bandByte = BandIndex;
+    PtyRadio pty(&radio);
+    QString error;
+    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+    pty.start();
+    ComPortNumber = pty.path();
+    FillFullRadioData();
+    const qint16 bandwidth = ChannelTable[1].Bandwidth;
+    ChannelTable[1].Bandwidth = 4;  // wider than the image's field
+
+    Script().queueAnswer(Answer::Ok);
+    MnuProWrite_Click();
+    EXPECT_EQ(Script().texts(), (QStringList{QStringLiteral("Write data to radio.\r\nDo you wish continue?"),
+                                             QStringLiteral("SetCommDataByFrequencyError")}));
+    EXPECT_EQ(CommOperation, CommNone);
+    EXPECT_FALSE(LinkBusy());
+
+    ChannelTable[1].Bandwidth = bandwidth;
+    Script().clear();
+    Script().queueAnswer(Answer::Ok);
+    MnuProWrite_Click();
+    ASSERT_TRUE(WaitForOperationEnd());
+    pty.stop();
+    EXPECT_EQ(Script().texts().last(), QStringLiteral("Writing data to the radio is complete."));
+    // Only the second write reached the radio.
+    EXPECT_EQ(radio.count(Req::Program), 1);
+}
+
+TEST_F(MainJob, ExitAndTheCloseBoxAskWhileModified)
+{
+    startUp();
+    FrmMain w;
+    w.show();
+    ModifyData();
+    Script().queueAnswer(Answer::Cancel);
+    mnuFileExit_Click();
+    EXPECT_TRUE(w.isVisible());
+    Script().queueAnswer(Answer::Cancel);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Script().texts(), (QStringList{QStringLiteral("The data have been modified. Save them now?"),
+                                             QStringLiteral("The data have been modified. Save them now?")}));
+    Script().queueAnswer(Answer::No);
+    mnuFileExit_Click();
+    EXPECT_FALSE(w.isVisible());
+}

@@ -1,0 +1,107 @@
+// Time from process start to the main window shown: the program is started
+// again and again as a fresh process (the same code as ZR_512H, in this
+// binary), which reports the moment its main window is shown; the figure is
+// that moment minus the moment just before the process was started.
+//
+//   startup_bench [runs]     (default 20; QT_QPA_PLATFORM decides the display)
+
+#include "shell/programmain.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+qint64 MonotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+bool CopyFolder(const QString& from, const QString& to)
+{
+    QDir src(from);
+    if (!src.exists() || !QDir().mkpath(to))
+        return false;
+    for (const QString& name : src.entryList(QDir::Files))
+        if (!QFile::copy(src.filePath(name), QDir(to).filePath(name)))
+            return false;
+    return true;
+}
+
+int Child(int argc, char* argv[])
+{
+    return ProgramMain(argc, argv, [](QWidget* w) {
+        std::printf("shown %lld\n", static_cast<long long>(MonotonicNs()));
+        std::fflush(stdout);
+        w->close();
+        QCoreApplication::quit();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
+        return Child(argc, argv);
+
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString binDir = QCoreApplication::applicationDirPath();
+
+    // A program folder of its own (language and start-up data files), and a
+    // configuration folder of its own, so the runs touch nothing of the user's.
+    QTemporaryDir programDir;
+    QTemporaryDir configDir;
+    if (!CopyFolder(binDir + QStringLiteral("/language"), programDir.filePath(QStringLiteral("language")))
+        || !CopyFolder(binDir + QStringLiteral("/Init"), programDir.filePath(QStringLiteral("Init")))) {
+        std::fprintf(stderr, "language or Init folder missing beside %s\n", qPrintable(self));
+        return 1;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZR512_PROGRAM_DIR"), programDir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir.path());
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        const qint64 before = MonotonicNs();
+        p.start(self, {QStringLiteral("--child")});
+        if (!p.waitForFinished(30000)) {
+            std::fprintf(stderr, "run %d did not finish\n", i);
+            return 1;
+        }
+        const QByteArray out = p.readAllStandardOutput();
+        const int at = out.indexOf("shown ");
+        if (at < 0) {
+            std::fprintf(stderr, "run %d: no window shown\n%s\n", i, p.readAllStandardError().constData());
+            return 1;
+        }
+        const qint64 shown = out.mid(at + 6).trimmed().toLongLong();
+        ms.push_back(double(shown - before) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    std::printf("process start to main window shown (%s, %d runs): min %.1f ms, median %.1f ms, max %.1f ms\n",
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), runs, ms.front(), median,
+                ms.back());
+    return 0;
+}
