@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
@@ -53,6 +54,18 @@ void Redraw()
 QString DataFileFilter()
 {
     return InLanguage(MessageTable.DataFileText) + QStringLiteral(" (*.dat)");
+}
+
+// A menu caption as a dialog title: without its mnemonic ("&Open...",
+// "打开(&O)...") and the trailing dots.
+QString DialogTitle(int key)
+{
+    QString t = GetLangText(key);
+    t.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    t.remove(QLatin1Char('&'));
+    while (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t.trimmed();
 }
 
 QString DataFileFolder()
@@ -155,7 +168,7 @@ void mnuFileOpen_Click()
             return;
         }
     }
-    const QString chosen = Messages().openFileName(GetLangText(1002), DataFileFolder(),
+    const QString chosen = Messages().openFileName(DialogTitle(1002), DataFileFolder(),
                                                    DataFileFilter());
     if (chosen.isEmpty())
         return;
@@ -179,7 +192,7 @@ bool mnuFileSave_Click()
 
 bool mnuFileSaveAs_Click()
 {
-    const QString chosen = Messages().saveFileName(GetLangText(1004), DataFileFolder(),
+    const QString chosen = Messages().saveFileName(DialogTitle(1004), DataFileFolder(),
                                                    DataFileFilter(),
                                                    FileNameOfPath(DataFileName));
     if (chosen.isEmpty())

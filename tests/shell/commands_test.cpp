@@ -126,6 +126,7 @@ TEST_F(Commands, SaveOfNewDataGoesToSaveAsWithTheProposedName)
     queue({}, {QString()});
     EXPECT_FALSE(mnuFileSave_Click());
     EXPECT_EQ(Script().suggestedNames, QStringList{QStringLiteral("new.dat")});
+    EXPECT_EQ(Script().fileDialogs, QStringList{QStringLiteral("Save As")});
     EXPECT_TRUE(Script().shown.isEmpty());
     EXPECT_EQ(DataFileName, QStringLiteral("new.dat"));
 
