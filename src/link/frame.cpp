@@ -1,5 +1,6 @@
 #include "link/frame.h"
 
+#include "data/records.h"
 #include "variants/variant.h"
 
 namespace {
@@ -213,4 +214,9 @@ QString RadioCodeToChar(quint8 code)
     if (code == 37)
         return QStringLiteral("-");
     return QStringLiteral(" ");
+}
+
+bool IsChannelNumber(const ChannelRecord& record)
+{
+    return record.ChannelNo >= 1 && record.ChannelNo <= 512;
 }

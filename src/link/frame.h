@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct ChannelRecord;
+
 namespace Frame {
 constexpr int MaxPayload = 32;
 constexpr char Ack = 0x06;
@@ -88,3 +90,7 @@ bool IsRadioPasswordAccepted(const QByteArray& block, const QString& entered);
 // "-" 37, anything else 38 (a space).
 quint8 CharToRadioCode(QChar c);
 QString RadioCodeToChar(quint8 code);
+
+// True when the record carries a memory channel number, 1..512 (the VFO's
+// 513 and 0 are not channel numbers).
+bool IsChannelNumber(const ChannelRecord& record);

@@ -2,6 +2,8 @@
 // display character code.
 #include "link/frame.h"
 
+#include "data/records.h"
+
 #include "support/testenv.h"
 #include "variants/variant.h"
 
@@ -231,4 +233,17 @@ TEST(Frame, DisplayCharacterCode)
     // Every code below 38 survives the round trip.
     for (int code = 0; code < 38; ++code)
         EXPECT_EQ(CharToRadioCode(RadioCodeToChar(quint8(code)).at(0)), code);
+}
+
+TEST(Frame, ChannelNumbers)
+{
+    ChannelRecord r;
+    const struct {
+        int no;
+        bool channel;
+    } cases[] = {{0, false}, {1, true}, {512, true}, {513, false}, {-1, false}, {1000, false}};
+    for (const auto& c : cases) {
+        r.ChannelNo = qint16(c.no);
+        EXPECT_EQ(IsChannelNumber(r), c.channel) << c.no;
+    }
 }

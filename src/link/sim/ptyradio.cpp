@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -84,6 +85,8 @@ void PtyRadio::run()
 {
     if (m_master < 0)
         return;
+    // Wake up for a reply as close to its time as the system allows.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     const auto byteTime = std::chrono::nanoseconds(qint64(byteTimeUs * 1000.0));
     std::multimap<Clock::time_point, QByteArray> due;
     Clock::time_point inFree = Clock::now();
