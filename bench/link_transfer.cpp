@@ -4,6 +4,10 @@
 // line, with the ratio to the time the bytes need on the wire, and once
 // unpaced, which measures the program's own time per block.
 //
+// "radio late" is how much later than their time the simulated radio got its
+// replies out: scheduling delays of the machine, which a busy machine adds to
+// the paced figures.
+//
 //   bench_link_transfer [rounds]
 
 #include "data/state.h"
@@ -28,6 +32,7 @@ struct Result {
     bool ok = false;
     double seconds = 0;
     double wireSeconds = 0;
+    double radioLateSeconds = 0;
     int blocks = 0;
 };
 
@@ -77,6 +82,7 @@ Result transfer(LinkSession& session, int op, bool paced)
     pty.stop();
     QObject::disconnect(&session, &LinkSession::finished, &loop, nullptr);
     r.wireSeconds = double(pty.bytesIn + pty.bytesOut) * pty.byteTimeUs / 1e6;
+    r.radioLateSeconds = double(pty.lateNs) / 1e9;
     r.blocks = radio.count(op == CommRead ? RadioSim::Request::Read : RadioSim::Request::Write);
     return r;
 }
@@ -94,8 +100,8 @@ int main(int argc, char** argv)
     SerialTransport serial;
     session.setTransport(&serial);
 
-    std::printf("%-6s %-8s %7s %10s %10s %8s %12s\n", "", "line", "blocks", "time s", "wire s", "ratio",
-                "ms/block");
+    std::printf("%-6s %-8s %7s %10s %10s %8s %12s %14s\n", "", "line", "blocks", "time s", "wire s", "ratio",
+                "ms/block", "radio late s");
     for (bool paced : {true, false}) {
         for (int op : {int(CommRead), int(CommWrite)}) {
             for (int i = 0; i < rounds; ++i) {
@@ -104,9 +110,10 @@ int main(int argc, char** argv)
                     std::printf("%s failed\n", op == CommRead ? "read" : "write");
                     return 1;
                 }
-                std::printf("%-6s %-8s %7d %10.3f %10.3f %8.4f %12.4f\n", op == CommRead ? "read" : "write",
+                std::printf("%-6s %-8s %7d %10.3f %10.3f %8.4f %12.4f %14.3f\n", op == CommRead ? "read" : "write",
                             paced ? "9600" : "unpaced", r.blocks, r.seconds, r.wireSeconds,
-                            paced ? r.seconds / r.wireSeconds : 0.0, 1000.0 * r.seconds / r.blocks);
+                            paced ? r.seconds / r.wireSeconds : 0.0, 1000.0 * r.seconds / r.blocks,
+                            r.radioLateSeconds);
             }
         }
     }

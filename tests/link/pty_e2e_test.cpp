@@ -123,6 +123,10 @@ TEST_F(PtyEndToEnd, APortThatCannotBeOpened)
     CommOperation = CommRead;
     EXPECT_FALSE(session.StartSession());
     EXPECT_EQ(Script().texts(), QStringList{text(2002)});
+    // The message says how to get access to serial ports on Linux.
+    EXPECT_TRUE(text(2002).contains(QStringLiteral("dialout")));
+    LangFilePath = QStringLiteral("/language/chinese.ini");
+    EXPECT_TRUE(text(2002).contains(QStringLiteral("dialout")));
     ComPortNumber.clear();
     EXPECT_FALSE(session.StartSession());
 }

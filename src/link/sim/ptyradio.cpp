@@ -147,6 +147,7 @@ void PtyRadio::run()
         }
         const Clock::time_point now = Clock::now();
         while (!due.empty() && due.begin()->first <= now) {
+            lateNs += std::chrono::duration_cast<std::chrono::nanoseconds>(now - due.begin()->first).count();
             const QByteArray& out = due.begin()->second;
             qsizetype done = 0;
             while (done < out.size()) {

@@ -46,6 +46,9 @@ public:
     // Bytes received from and sent to the program.
     std::atomic<long> bytesIn{0};
     std::atomic<long> bytesOut{0};
+    // How much later than their time the replies went out, in total
+    // (scheduling delays of this machine, not of the program).
+    std::atomic<long long> lateNs{0};
 
 private:
     RadioSim* m_radio;
