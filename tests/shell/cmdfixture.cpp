@@ -70,6 +70,7 @@ void ShellFixture::startUp(const char* locale)
 
 void ShellFixture::ModifyData()
 {
-    ChannelTable[0].TxPower = ChannelTable[0].TxPower ? 0 : 1;
+    // The VFO's power differs from the saved VFO's.
+    ChannelTable[0].TxPower = SavedChannelTable[0].TxPower == 1 ? 0 : 1;
     ASSERT_TRUE(IsDataChanged());
 }

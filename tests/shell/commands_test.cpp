@@ -336,3 +336,28 @@ TEST_F(Commands, ChannelCommandUsesTheGridAction)
     mnuEditCH_Click();
     EXPECT_EQ(host->calls, QStringList{QStringLiteral("EditCurrentChannel")});
 }
+
+TEST_F(Commands, ReadEndsAtTheModifiedQuestionWithoutOpeningAPort)
+{
+    ComPortNumber = QStringLiteral("/dev/zr512-no-such-port");
+    const struct {
+        const char* name;
+        QList<Answer> answers;
+        QStringList files;
+    } cases[] = {
+        {"Cancel", {Answer::Cancel}, {}},
+        {"Yes, Save As cancelled", {Answer::Yes}, {QString()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Script().clear();
+        ModifyData();
+        queue(c.answers, c.files);
+        mnuProRead_Click();
+        // No port message: the command ended before the port.
+        EXPECT_EQ(Script().texts(), QStringList{ModifiedQuestion});
+        EXPECT_EQ(CommOperation, CommNone);
+        EXPECT_TRUE(IsDataChanged());
+    }
+    ComPortNumber.clear();
+}
