@@ -14,10 +14,14 @@
 #include "link/sim/radiosim.h"
 #include "shell/commands.h"
 #include "shell/flexgrid.h"
+#include "shell/frmlanguage.h"
 #include "shell/mainwindow.h"
 #include "support/testenv.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
@@ -263,4 +267,22 @@ TEST_F(MainJob, ExitAndTheCloseBoxAskWhileModified)
     Script().queueAnswer(Answer::No);
     mnuFileExit_Click();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainJob, LanguageDialogSwitchesTheMainWindow)
+{
+    startUp();
+    FrmMain w;
+    ASSERT_EQ(w.Action(QStringLiteral("mnuFile"))->text(), QStringLiteral("&File"));
+    const QString englishTip = w.Action(QStringLiteral("TNewFile"))->toolTip();
+    {
+        FrmLanguage dlg(&w);
+        dlg.Combo1->setCurrentIndex(1);
+        dlg.CommandOK->click();
+    }
+    EXPECT_EQ(w.Action(QStringLiteral("mnuFile"))->text(), QStringLiteral("文件(&F)"));
+    EXPECT_NE(w.Action(QStringLiteral("TNewFile"))->toolTip(), englishTip);
+    // The next start follows the system language again.
+    startUp("en_US");
+    EXPECT_EQ(LangIndex, 1);
 }
