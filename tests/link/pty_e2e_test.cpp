@@ -5,6 +5,11 @@
 #include "link/serialtransport.h"
 #include "link/sim/ptyradio.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 namespace {
 
 using Req = RadioSim::Request;
@@ -129,4 +134,37 @@ TEST_F(PtyEndToEnd, APortThatCannotBeOpened)
     EXPECT_TRUE(text(2002).contains(QStringLiteral("dialout")));
     ComPortNumber.clear();
     EXPECT_FALSE(session.StartSession());
+}
+
+// The radio-sim tool as a user runs it: it prints its terminal, answers the
+// program there and dumps its memory when it is ended.
+TEST_F(PtyEndToEnd, RadioSimTool)
+{
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("radio.bin"));
+    QProcess tool;
+    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"),
+               {QStringLiteral("--quiet"), QStringLiteral("--password"), QStringLiteral("12"),
+                QStringLiteral("--band"), QStringLiteral("2"), QStringLiteral("--fault"),
+                QStringLiteral("drop:write:5"), QStringLiteral("--dump"), dump});
+    ASSERT_TRUE(tool.waitForStarted(5000));
+    ASSERT_TRUE(tool.waitForReadyRead(5000));
+    ComPortNumber = QString::fromLocal8Bit(tool.readLine()).trimmed();
+    ASSERT_TRUE(ComPortNumber.startsWith(QStringLiteral("/dev/")));
+
+    EnteredPassWord = QStringLiteral("12");
+    FillFullRadioData();
+    ASSERT_TRUE(run(CommWrite));
+    tool.terminate();
+    ASSERT_TRUE(tool.waitForFinished(5000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(tool.readAllStandardError()).contains(QStringLiteral("0 stray writes")));
+
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray memory = f.readAll();
+    ASSERT_EQ(memory.size(), 0x8000);
+    EXPECT_EQ(memory.mid(0x7A18, 4), QByteArray("12\xFF\xFF"));
+    EXPECT_EQ(memory.left(32), QByteArray(reinterpret_cast<const char*>(written.data()), 32));
+    EXPECT_EQ(memory.mid(0x5B00, 256), QByteArray(reinterpret_cast<const char*>(written.data()) + 0x5B00, 256));
 }

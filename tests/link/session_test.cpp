@@ -544,7 +544,7 @@ TEST_F(SessionRun, NoSecondOperationWhileOneRuns)
 {
     loadFullRadio();
     ASSERT_TRUE(start(CommEmbeddedRead));
-    EXPECT_TRUE(LinkBusy() || session.busy());
+    EXPECT_TRUE(session.busy());
     CommOperation = CommRead;
     EXPECT_FALSE(session.StartSession());
     EXPECT_TRUE(waitEnd());
