@@ -286,3 +286,38 @@ TEST_F(MainJob, LanguageDialogSwitchesTheMainWindow)
     startUp("en_US");
     EXPECT_EQ(LangIndex, 1);
 }
+
+TEST_F(MainJob, EmbeddedMessageReadShowsTheViewer)
+{
+    startUp();
+    FrmMain w;
+    RadioSim radio;
+    for (int i = 0; i < 256; ++i)
+        radio.memory()[0x7A00 + i] = char(0x30 + i % 40);
+    PtyRadio pty(&radio);
+    QString error;
+    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+    pty.start();
+    ComPortNumber = pty.path();
+
+    // The viewer is modal: close it as soon as it shows, and note its name.
+    QString viewer;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&viewer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            viewer = modal->objectName();
+            modal->close();
+        }
+    });
+    closer.start(20);
+
+    tvTreeView_NodeClick(QStringLiteral("N9"));
+    EXPECT_EQ(CommOperation, CommEmbeddedRead);  // the command returns while the read runs
+    ASSERT_TRUE(WaitForOperationEnd());
+    for (int i = 0; i < 50 && viewer.isEmpty(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    pty.stop();
+    EXPECT_EQ(viewer, QStringLiteral("FrmEMG"));
+    EXPECT_EQ(EmbeddedMessageBytes(), radio.memory().mid(0x7A00, 256));
+    EXPECT_TRUE(Script().shown.isEmpty());
+}
