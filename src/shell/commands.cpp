@@ -85,10 +85,10 @@ void ToggleBar(const char* actionName, QWidget* bar)
     QAction* item = HostChild<QAction>(actionName);
     if (!item)
         return;
-    if (!item->isCheckable())
-        item->setChecked(!item->isChecked());
+    // A plain (not checkable) item simply flips the bar.
+    const bool show = item->isCheckable() ? item->isChecked() : !(bar && bar->isVisible());
     if (bar)
-        bar->setVisible(item->isChecked());
+        bar->setVisible(show);
     if (g_host)
         g_host->SizeControls();
 }
