@@ -501,8 +501,7 @@ bool LinkSession::askRetry()
 {
     m_questionOpen = true;
     const auto answer = Messages().message(GetLangText(NoReplyKey),
-                                           MessageService::Buttons::RetryCancel,
-                                           MessageService::Icon::Warning);
+                                           MessageService::Buttons::RetryCancel);
     m_questionOpen = false;
     return answer == MessageService::Answer::Retry;
 }

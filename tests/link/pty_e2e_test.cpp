@@ -22,7 +22,8 @@ protected:
     {
         SessionTest::SetUp();
         session.setTransport(&serial);
-        // A real line has more jitter than the in-process radio.
+        // The program's 300 ms; the tests that count requests exactly use
+        // more, so a busy machine cannot cause a resend.
         session.setReplyTimeout(300);
     }
     void TearDown() override
@@ -46,6 +47,7 @@ TEST_F(PtyEndToEnd, FullWriteThenFullReadOfARadio)
 {
     radio.setPassword("77");
     EnteredPassWord = QStringLiteral("77");
+    session.setReplyTimeout(2000);
     serve();
     FillFullRadioData();
     const ChannelTableArray sent = ChannelTable;

@@ -352,6 +352,7 @@ TEST_F(SessionRun, FaultyRepliesAreResentAndNothingIsLost)
         else
             FillFullRadioData();
         ui = ScriptedSessionUi();
+        session.setReplyTimeout(c.resends ? 100 : 1000);
         ASSERT_TRUE(run(c.op));
         EXPECT_EQ(Script().texts(), QStringList{text(c.op == CommRead ? 2004 : 2005)});
         const int baseline = c.op == CommRead ? 1082 + 4 : 1082 + 4;
@@ -374,6 +375,7 @@ TEST_F(SessionRun, FaultyRepliesAreResentAndNothingIsLost)
 
 TEST_F(SessionRun, ALostReplyIsSentAgainTwiceAtMost)
 {
+    fastTimeouts();
     loadFullRadio();
     RadioSim::Fault f;
     ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:read:10:2"), &f, nullptr));
@@ -389,6 +391,7 @@ TEST_F(SessionRun, ALostReplyIsSentAgainTwiceAtMost)
 // block again; Cancel ends the operation as failed.
 TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
 {
+    fastTimeouts();
     const struct {
         const char* what;
         int op;
@@ -453,6 +456,7 @@ TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
 
 TEST_F(SessionRun, RetryAsksForTheUnansweredBlockAgain)
 {
+    fastTimeouts();
     loadFullRadio();
     RadioSim::Fault f;
     ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:read:20:3"), &f, nullptr));
@@ -480,6 +484,7 @@ TEST_F(SessionRun, RetryAsksForTheUnansweredBlockAgain)
 
 TEST_F(SessionRun, MissingAnswerToEndStillSucceeds)
 {
+    fastTimeouts();
     FillFullRadioData();
     RadioSim::Fault f;
     ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("noend"), &f, nullptr));
@@ -493,6 +498,7 @@ TEST_F(SessionRun, MissingAnswerToEndStillSucceeds)
 
 TEST_F(SessionRun, PortFailures)
 {
+    fastTimeouts();
     const QString port = text(2002);
     // The port cannot be opened at the start: nothing is started.
     transport.failOpens = 1;

@@ -84,7 +84,9 @@ protected:
         InitIncludeRanges();
         session.setTransport(&transport);
         session.setUi(&ui);
-        session.setReplyTimeout(100);
+        // Long enough that a busy machine never times out a reply that is on
+        // its way; tests of lost replies shorten it.
+        session.setReplyTimeout(1000);
         EnteredPassWord.clear();
         CommOperation = 0;
         LinkState = 0;
@@ -172,6 +174,8 @@ protected:
     }
 
     static QString text(int key) { return GetLangText(key); }
+    // For tests that wait for time-outs.
+    void fastTimeouts() { session.setReplyTimeout(100); }
 
     RadioSim radio;
     SimTransport transport{&radio};
