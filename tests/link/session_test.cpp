@@ -3,6 +3,8 @@
 // outcome.
 #include "sessionfixture.h"
 
+#include "data/modifiedcheck.h"
+
 namespace {
 
 using Req = RadioSim::Request;
@@ -117,6 +119,7 @@ TEST_F(SessionRun, ReadOfAFullRadioFillsTheRecords)
     EXPECT_EQ(BandText, CurrentVariant().bandTexts.at(4));
     EXPECT_TRUE(DataIsNew);
     EXPECT_EQ(DataFileName, QStringLiteral("new.dat"));
+    EXPECT_FALSE(IsDataChanged());
     EXPECT_EQ(Script().texts(), QStringList{text(2004)});
     EXPECT_EQ(ui.redraws, 1);
     EXPECT_EQ(ui.closes, 1);

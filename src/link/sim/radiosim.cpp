@@ -400,5 +400,7 @@ QString RadioSim::faultHelp()
         "           ms later, default 400), noend (no answer to any \"END\")\n"
         "  request: any (default), program, identify, password, read, write, end\n"
         "  nth:     the first matching request hit, 1-based (default 1; 0 = every one)\n"
-        "  count:   how many matching requests in a row (default 1)\n");
+        "  count:   how many matching requests in a row (default 1)\n"
+        "  ms:      the wait of delay, split and duplicate\n"
+        "Example: --fault drop:read:10 --fault noend\n");
 }
