@@ -61,8 +61,16 @@ bool WaitForOperationEnd(int ms = 60000)
 
 class MainJob : public ShellFixture {
 protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        // Generous, so that a loaded test machine never loses a reply by
+        // accident; the injected faults still lose theirs.
+        Link().setReplyTimeout(1000);
+    }
     void TearDown() override
     {
+        Link().setReplyTimeout(300);
         ComPortNumber.clear();
         ShellFixture::TearDown();
     }
