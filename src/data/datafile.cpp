@@ -90,8 +90,9 @@ bool CheckDataFileBytes(const QByteArray& bytes, RadioDataRecord& data, ChannelT
             return false;
         seen.set(size_t(no));
     }
-    if (!seen.test(VfoChannelNo))
-        return false;  // every data set holds the VFO
+    // No record numbered 513 is needed: data files of earlier versions, in
+    // which the VFO row could be cut, may hold none, and every record is
+    // found by its number.
     data = image->data;
     channels = image->channels;
     return true;

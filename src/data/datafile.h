@@ -5,7 +5,7 @@
 // channel records. Files are read whole into temporary records and checked
 // before anything changes: exactly 70,015 bytes, ChannelCount 1..513,
 // DataBand a band of this build, the used records numbered 1..513 with no
-// number twice and the VFO (513) among them. Files are written whole and
+// number twice. Files are written whole and
 // replace the old file atomically, so a failed save leaves the old file as it
 // was.
 

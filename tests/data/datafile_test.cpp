@@ -162,7 +162,6 @@ TEST_F(DataFiles, BadFilesAreRefusedAndChangeNothing)
         {"channel number -7", [](QByteArray& b) { setI16(b, ChannelNoAt(2), -7); }},
         {"number twice", [](QByteArray& b) { setI16(b, ChannelNoAt(2), 1); }},
         {"VFO twice", [](QByteArray& b) { setI16(b, ChannelNoAt(1), 513); }},
-        {"no VFO", [](QByteArray& b) { setI16(b, ChannelNoAt(0), 9); }},
     };
     // The state the refused opens must leave alone: other data, another band.
     BandIndex = 3;
@@ -217,6 +216,15 @@ TEST_F(DataFiles, EdgesOfTheChecksLoad)
     writeFile(path("vfo.dat"), vfoOnly);
     ASSERT_TRUE(OpenDataFile(path("vfo.dat")));
     EXPECT_EQ(RadioData.ChannelCount, 1);
+    // No VFO at all: data whose VFO row was cut.
+    QByteArray noVfo = validFile();
+    setI16(noVfo, ChannelNoAt(0), 9);
+    writeFile(path("novfo.dat"), noVfo);
+    ASSERT_TRUE(OpenDataFile(path("novfo.dat")));
+    EXPECT_EQ(RadioData.ChannelCount, 3);
+    EXPECT_EQ(ChannelTable[0].ChannelNo, 9);
+    EXPECT_FALSE(ChannelExists(513));
+    EXPECT_FALSE(IsDataChanged());
     EXPECT_TRUE(Script().shown.isEmpty());
 }
 
