@@ -31,12 +31,14 @@ int Nt6Flag = 0;
 int LogEnabled = 0;
 int InitMode = 0;
 int CurrentChannelNo = 0;
+int EngineeringMode = 0;
 std::array<int, 4> FeatureFlags{};
 
 void InitStartupDefaults()
 {
     const Variant& v = CurrentVariant();
     CurrentChannelNo = 0;
+    EngineeringMode = 0;
     FmBandLimits = {76.0, 108.0};
     ModelString = v.modelCode;
     BandIndex = v.defaultBand;

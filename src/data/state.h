@@ -67,12 +67,15 @@ extern int Nt6Flag;              // 1 only on Windows NT 6.0; always 0 here
 extern int LogEnabled;           // the communication log is on (0 at start-up)
 extern int InitMode;             // 0 at start-up
 extern int CurrentChannelNo;     // channel the channel dialog edits (1..512, 513 VFO)
+// Lets the 2-tone table editor also commit the tones of entries 0 to 19
+// when not 0; start-up sets it to 0 and nothing sets it otherwise.
+extern int EngineeringMode;
 // Setting.ini flags: 0 shows the 5-tone menu entry, 1 the 2-tone, 2 the
 // DTMF one, 3 unused; all 0 while the program runs.
 extern std::array<int, 4> FeatureFlags;
 
 // Start-up's defaults of the values above, in start-up's order:
-// CurrentChannelNo 0, FmBandLimits 76.0 and 108.0, the build's ModelString,
+// CurrentChannelNo 0, EngineeringMode 0, FmBandLimits 76.0 and 108.0, the build's ModelString,
 // BandIndex, BandText, VersionString "V100" and ModelDisplayName, and
 // BandLimits from ParseBandRange.
 void InitStartupDefaults();

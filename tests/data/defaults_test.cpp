@@ -126,6 +126,16 @@ TEST_F(Defaults, TextsThatReadBackEmptyOrTrimmed)
     EXPECT_EQ(RadioData.Signalling.FiveTone.OwnId.raw(), QByteArray("\0     ", 6));
 }
 
+// Start-up's values that later editors read.
+TEST_F(Defaults, StartupClearsEngineeringModeAndChannelNo)
+{
+    EngineeringMode = 1;
+    CurrentChannelNo = 7;
+    InitStartupDefaults();
+    EXPECT_EQ(EngineeringMode, 0);
+    EXPECT_EQ(CurrentChannelNo, 0);
+}
+
 TEST_F(Defaults, EmbeddedInfoFromTheDate)
 {
     InitEmbeddedInfoDefaults(QDate(2026, 12, 3));
