@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 
 FlexGridModel::FlexGridModel(int rows, int cols, QObject* parent)
     : QAbstractTableModel(parent), rows_(qMax(rows, 1)), cols_(qMax(cols, 1)),
@@ -144,9 +145,13 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
-    : QTableView(parent), model_(new FlexGridModel(rows, cols, this))
+    : QTableView(parent), model_(new FlexGridModel(rows, cols, this)), corner_(new QLabel(this))
 {
     setModel(model_);
+    // The header cell of the number column, over the view's corner.
+    corner_->setAlignment(Qt::AlignCenter);
+    corner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, [this] { showCornerText(); });
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -167,6 +172,54 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
     horizontalHeader()->setDefaultSectionSize(TwipsToPixels(1245));
     connect(this, &QAbstractItemView::clicked, this, [this] { emit CellClicked(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit CellDoubleClicked(); });
+}
+
+void FlexGrid::showCornerText()
+{
+    corner_->setText(model_->TextMatrix(0, 0));
+    QPalette p = corner_->palette();
+    const QColor c = model_->CellForeColor(0, 0);
+    p.setColor(QPalette::WindowText, c.isValid() ? c : palette().color(QPalette::ButtonText));
+    corner_->setPalette(p);
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    const int f = frameWidth();
+    corner_->setGeometry(f, f, verticalHeader()->width(), horizontalHeader()->height());
+    corner_->raise();
+}
+
+void FlexGrid::FitColumnsToHeaders()
+{
+    const QFontMetrics fm(horizontalHeader()->font());
+    for (int c = 1; c < Cols(); ++c) {
+        if (isColumnHidden(c - 1))
+            continue;
+        int needed = 0;
+        for (const QString& line : model_->TextMatrix(0, c).split(QLatin1Char('\n')))
+            needed = qMax(needed, fm.horizontalAdvance(line));
+        if (needed == 0)
+            continue;
+        needed += 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 4;
+        if (columnWidth(c - 1) < needed)
+            setColumnWidth(c - 1, needed);
+    }
+    const QFontMetrics corner(corner_->font());
+    const int cornerNeeded = corner.horizontalAdvance(model_->TextMatrix(0, 0)) + 8;
+    if (verticalHeader()->width() < cornerNeeded)
+        verticalHeader()->setFixedWidth(cornerNeeded);
+}
+
+double FlexGrid::ColumnsTwips(bool withLastColumn) const
+{
+    int px = verticalHeader()->width() + 2 * frameWidth();
+    for (int c = 1; c < (withLastColumn ? Cols() : Cols() - 1); ++c) {
+        if (!isColumnHidden(c - 1))
+            px += columnWidth(c - 1);
+    }
+    return PixelsToTwips(px);
 }
 
 int FlexGrid::Row() const

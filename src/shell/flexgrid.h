@@ -80,6 +80,13 @@ public:
     // Row 0 sets the header row's height.
     void SetRowHeightTwips(int row, int twips);
 
+    // Widens every shown column whose header text does not fit, so no
+    // header is cut in the current font.
+    void FitColumnsToHeaders();
+    // The width that the frame, the fixed column and the shown columns take
+    // in twips; the last column counts only when asked for.
+    double ColumnsTwips(bool withLastColumn) const;
+
     // The rectangle of a cell (row and col 1 or more) in this grid's
     // coordinates; empty when the cell is scrolled out of view.
     QRect CellRect(int row, int col) const;
@@ -95,9 +102,13 @@ signals:
     void KeyPress(int character);
 
 protected:
+    void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showCornerText();
+
     FlexGridModel* model_;
+    class QLabel* corner_;
 };

@@ -188,6 +188,7 @@ void FrmMain::buildControls()
     imgSplitter_ = new QWidget(client_);
     imgSplitter_->setObjectName(QStringLiteral("imgSplitter"));
     imgSplitter_->setCursor(Qt::SplitHCursor);
+    imgSplitter_->move(TwipsToPixels(2800), 0);  // the tree's width at start
     imgSplitter_->installEventFilter(this);
 
     picSplitter_ = new QWidget(client_);
@@ -325,8 +326,16 @@ void FrmMain::setUpLists()
     comboCTCSS_->hide();
     comboDCS_->hide();
     comboRScan_->hide();
-    for (FlexGrid* g : grids_)
+    setDesignWidths();
+}
+
+void FrmMain::setDesignWidths()
+{
+    for (FlexGrid* g : grids_) {
         g->SetColWidthTwips(0, 600);
+        for (int c = 1; c < g->Cols(); ++c)
+            g->SetColWidthTwips(c, 1245);
+    }
     FlexGrid* g0 = grids_[0];
     g0->SetRowHeightTwips(0, 500);
     const int widths[] = {800, 1500, 800, 1200, 1400, 1400, 0};
@@ -463,7 +472,12 @@ void FrmMain::SizeControls(double& x)
     tree_->setGeometry(0, 0, treeW, treeH);
     imgSplitter_->setGeometry(treeW, 0, qMax(1, left - treeW), treeH);
 
-    const int minWidth[3] = {TwipsToPixels(11438), TwipsToPixels(2070), TwipsToPixels(3030)};
+    // The design minimums, or more where a column was widened to show its
+    // whole header in the current font.
+    const int minWidth[3] = {
+        TwipsToPixels(qMax(11438.0, grids_[0]->ColumnsTwips(false))),
+        TwipsToPixels(qMax(2070.0, grids_[1]->ColumnsTwips(true))),
+        TwipsToPixels(qMax(3030.0, grids_[2]->ColumnsTwips(true)))};
     for (int i = 0; i < 3; ++i) {
         FlexGrid* g = grids_[i];
         const int width = qMax(clientW - left, minWidth[i]);

@@ -108,6 +108,7 @@ private:
     void buildMenus();
     void buildToolBar();
     void setUpLists();
+    void setDesignWidths();
     void colourGrid(FlexGrid* grid);
     void writeChannelRow(const ChannelRecord& ch);
     void showChannelCell(const ChannelRecord& ch, int column, const QStringList& ctcss,

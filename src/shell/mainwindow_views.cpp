@@ -119,6 +119,12 @@ void FrmMain::LoadShowList()
     g2->SetTextMatrix(0, 0, QStringLiteral("ID"));
     g2->SetTextMatrix(0, 1, GetLangText(1101));
     g2->SetTextMatrix(0, 2, GetLangText(1143));
+    // Columns as designed, widened where the header needs more in this font.
+    setDesignWidths();
+    for (FlexGrid* g : grids_)
+        g->FitColumnsToHeaders();
+    SizeControls();
+
     const QString scanTexts[2] = {GetLangText(1144), GetLangText(1145)};
     for (int i = 0; i < 2; ++i) {
         if (comboRScan_->count() > i)

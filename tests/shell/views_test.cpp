@@ -5,6 +5,7 @@
 #include "data/recordio.h"
 #include "shell/cellformat.h"
 
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -373,4 +374,25 @@ TEST_F(ShellTest, ToneReferenceRepairRedrawsTheWindow)
     EXPECT_EQ(cell(0, 12, 10), "2tone 5");
     RepairChannelToneRefs();
     EXPECT_EQ(cell(0, 12, 10), "2tone 2");
+}
+
+TEST_F(ShellTest, EveryHeaderFitsItsColumnInBothLanguages)
+{
+    open();
+    for (int lang : {1, 2}) {
+        UseLanguage(lang);
+        w->Form_ReLoad();
+        for (int g : {0, 2}) {
+            FlexGrid* fg = grid(g);
+            const QFontMetrics fm(fg->horizontalHeader()->font());
+            for (int c = 1; c < fg->Cols(); ++c) {
+                if (fg->ColWidthTwips(c) == 0)
+                    continue;
+                for (const QString& line : cell(g, 0, c).split('\n'))
+                    EXPECT_LT(fm.horizontalAdvance(line), fg->columnWidth(c - 1))
+                        << "grid " << g << " column " << c << " language " << lang;
+            }
+        }
+        EXPECT_GE(grid(0)->width(), TwipsToPixels(11438) - 1);
+    }
 }
