@@ -7,9 +7,10 @@
 // (matched by number, so their order does not matter), the DTMF, 2-tone and
 // 5-tone settings and tables, the options, the communication book, the scan
 // and alarm settings, and the FM presets with the FM VFO. Not compared: the
-// model, band and version header, reserved fields, values the radio reports
-// but the user cannot set (DcsHigh1/2, PttIdFlag), book positions, and the
-// free records from ChannelCount on. Texts are compared as read (trailing
+// model, band and version header, RadioDataReserved, OptionReserved1/2 and
+// ChannelReserved6, values the radio reports but the user cannot set
+// (DcsHigh1/2, PttIdFlag), FM preset and book positions, and the free
+// records from ChannelCount on. Texts are compared as read (trailing
 // spaces and anything from a NUL on ignored).
 
 #include "data/records.h"
