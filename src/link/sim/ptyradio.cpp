@@ -91,12 +91,17 @@ void PtyRadio::run()
     std::multimap<Clock::time_point, QByteArray> due;
     Clock::time_point inFree = Clock::now();
     Clock::time_point outFree = inFree;
+    Clock::time_point lastReply {};
     char buffer[4096];
     for (;;) {
         timespec ts {};
         timespec* tsp = nullptr;
         if (!due.empty()) {
-            const auto wait = std::max(Clock::duration::zero(), due.begin()->first - Clock::now());
+            // Paced, sleep until shortly before the next reply is due and
+            // watch the clock for the rest: waking from a sleep can take
+            // milliseconds on a busy machine, more than a reply may be late.
+            const auto margin = paced ? std::chrono::microseconds(1500) : std::chrono::microseconds(0);
+            const auto wait = std::max(Clock::duration::zero(), due.begin()->first - margin - Clock::now());
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
             ts.tv_sec = time_t(ns / 1000000000);
             ts.tv_nsec = long(ns % 1000000000);
@@ -118,6 +123,10 @@ void PtyRadio::run()
             }
             bytesIn += long(in.size());
             const Clock::time_point now = Clock::now();
+            if (lastReply != Clock::time_point {} && due.empty()) {
+                reactionNs += std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastReply).count();
+                lastReply = {};
+            }
             const int seenBefore = int(m_radio->seen().size());
             const QList<RadioSim::Response> responses = m_radio->feed(in);
             if (onRequest)
@@ -163,6 +172,7 @@ void PtyRadio::run()
             }
             bytesOut += long(done);
             due.erase(due.begin());
+            lastReply = Clock::now();
         }
     }
     // Drain the wake-up pipe so the radio can serve again.

@@ -49,6 +49,9 @@ public:
     // How much later than their time the replies went out, in total
     // (scheduling delays of this machine, not of the program).
     std::atomic<long long> lateNs{0};
+    // From each reply's going out to the next request's coming in, in total:
+    // the program's reaction time with the terminal's own delays.
+    std::atomic<long long> reactionNs{0};
 
 private:
     RadioSim* m_radio;
