@@ -3,6 +3,7 @@
 
 #include "data/datafile.h"
 #include "data/recordio.h"
+#include "platform/ui/textboxhook.h"
 #include "shell/cellformat.h"
 
 #include <QHeaderView>
@@ -395,4 +396,37 @@ TEST_F(ShellTest, EveryHeaderFitsItsColumnInBothLanguages)
         }
         EXPECT_GE(grid(0)->width(), TwipsToPixels(11438) - 1);
     }
+}
+
+TEST_F(ShellTest, SplitterDragKeepsTheBarBetweenItsLimits)
+{
+    open();
+    QWidget* splitter = w->findChild<QWidget*>("imgSplitter");
+    QWidget* bar = w->findChild<QWidget*>("picSplitter");
+    ASSERT_TRUE(splitter && bar);
+    auto mouse = [&](QEvent::Type type, int x) {
+        QMouseEvent e(type, QPointF(x, 5), splitter->mapToGlobal(QPointF(x, 5)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &e);
+    };
+    const int half = w->frameGeometry().width() / 2;
+    struct Case { int moveBy; int barX; };
+    const Case cases[] = {{-splitter->x() - 50, 2}, {10000, half}, {-40, half - 40}};
+    for (const Case& c : cases) {
+        mouse(QEvent::MouseButtonPress, 0);
+        EXPECT_TRUE(bar->isVisible());
+        mouse(QEvent::MouseMove, c.moveBy);
+        EXPECT_EQ(bar->x(), c.barX) << c.moveBy;
+        mouse(QEvent::MouseButtonRelease, c.moveBy);
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_EQ(w->TreeView()->width(), c.barX);
+        EXPECT_EQ(splitter->x(), c.barX);
+    }
+}
+
+TEST_F(ShellTest, InCellTextBoxesAreHookedWhileTheWindowLives)
+{
+    open();
+    EXPECT_TRUE(IsTextBoxHooked(w->Text2()));
+    EXPECT_TRUE(IsTextBoxHooked(w->findChild<QLineEdit*>("Text1")));
 }
