@@ -155,8 +155,10 @@ void LinkSession::AbandonSession()
 
 void LinkSession::EndSession(bool success)
 {
-    if (!m_active)
+    // Once: the result message and the viewer run their own event loops.
+    if (!m_active || m_ending)
         return;
+    m_ending = true;
     const int op = m_op;
     m_pending = Pending::None;
     ui()->closeProgress();
@@ -186,6 +188,7 @@ void LinkSession::EndSession(bool success)
     LinkState = 0;
     CommOperation = 0;
     m_active = false;
+    m_ending = false;
     m_op = 0;
     ui()->operationEnded(op, success);
     emit finished(op, success);

@@ -116,6 +116,7 @@ private:
     Pending m_pending = Pending::None;
     int m_op = 0;
     bool m_active = false;
+    bool m_ending = false;
     bool m_questionOpen = false;
     qint32 m_resumeBlock = -1;
     QByteArray m_passwordBlock;
