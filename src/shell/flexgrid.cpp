@@ -278,7 +278,7 @@ QRect FlexGrid::CellRect(int row, int col) const
     if (row < 1 || row >= Rows() || col < 1 || col >= Cols())
         return {};
     const QRect r = visualRect(model_->index(row - 1, col - 1));
-    if (r.isEmpty())
+    if (r.isEmpty() || !viewport()->rect().contains(r.center()))
         return {};
     return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
 }

@@ -14,6 +14,7 @@
 #include "shell/commands.h"
 #include "shell/laterdialogs.h"
 #include "shell/flexgrid.h"
+#include "shell/gridstate.h"
 #include "variants/variant.h"
 
 #include <QAction>
@@ -210,6 +211,10 @@ void FrmMain::buildControls()
         connect(g, &FlexGrid::KeyDown, this,
                 [this, i](int key, Qt::KeyboardModifiers m) { MSFlexGrid1_KeyDown(i, key, m); });
         connect(g, &FlexGrid::KeyPress, this, [this, i](int ch) { MSFlexGrid1_KeyPress(i, ch); });
+        if (i == 2) {
+            connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followFmEditors(); });
+            connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followFmEditors(); });
+        }
     }
 
     text1_ = new QLineEdit(client_);
@@ -493,10 +498,25 @@ void FrmMain::SizeControls(double& x)
     }
     if (text1_->isVisible())
         placeOverCell(text1_, grids_[1], grids_[1]->Row(), grids_[1]->Col(), false);
-    if (text2_->isVisible())
-        placeOverCell(text2_, grids_[2], grids_[2]->Row(), grids_[2]->Col(), false);
-    if (comboRScan_->isVisible())
-        placeOverCell(comboRScan_, grids_[2], grids_[2]->Row(), grids_[2]->Col(), true);
+    followFmEditors();
+}
+
+// The open FM editor stays over the cell it edits (FmGridRow, FmGridCol)
+// when the window is resized or the grid scrolls; while that cell is
+// scrolled out of view the editor waits behind the grid, still open.
+void FrmMain::followFmEditors()
+{
+    QWidget* editor = text2_->isVisible() ? static_cast<QWidget*>(text2_)
+                      : comboRScan_->isVisible() ? static_cast<QWidget*>(comboRScan_)
+                                                 : nullptr;
+    if (!editor)
+        return;
+    FlexGrid* g = grids_[2];
+    if (g->CellRect(FmGridRow, FmGridCol).isEmpty() || g->isHidden()) {
+        editor->stackUnder(g);
+        return;
+    }
+    placeOverCell(editor, g, FmGridRow, FmGridCol, editor == comboRScan_);
 }
 
 void FrmMain::placeOverCell(QWidget* editor, FlexGrid* grid, int row, int col, bool ownHeight)

@@ -114,6 +114,7 @@ private:
     void showChannelCell(const ChannelRecord& ch, int column, const QStringList& ctcss,
                          const QStringList& dcs, const CellTexts& texts);
     void writeFmRow(int row);
+    void followFmEditors();
     void placeOverCell(QWidget* editor, FlexGrid* grid, int row, int col, bool ownHeight);
     void addTreeNode(const QString& key, const QString& text);
 

@@ -316,3 +316,22 @@ TEST_F(ShellTest, RowRedrawOfUnusedPresetShowsEmptyCells)
     w->ReShowGrid(2, 101);
     EXPECT_TRUE(Script().shown.isEmpty());
 }
+
+TEST_F(ShellTest, OpenEditorFollowsItsCellWhenTheGridScrolls)
+{
+    open();
+    w->ShowGrid(2);
+    editFmFrequency(3, "95");
+    FlexGrid* g = grid(2);
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    // Out of view: still open, behind the grid.
+    EXPECT_TRUE(w->Text2()->isVisible());
+    g->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    const QRect cellRect = g->CellRect(3, 1);
+    ASSERT_FALSE(cellRect.isEmpty());
+    EXPECT_EQ(w->Text2()->geometry(), QRect(g->mapTo(w->centralWidget(), cellRect.topLeft()), cellRect.size()));
+    key(w->Text2(), Qt::Key_Return);
+    EXPECT_EQ(cell(2, 3, 1), "95.00");
+}
