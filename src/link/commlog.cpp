@@ -2,12 +2,11 @@
 
 #include "data/state.h"
 #include "data/texthelpers.h"
-#include "platform/programfolder.h"
+#include "platform/writablefiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -17,17 +16,6 @@ QDateTime FixedClock;
 QDateTime Now()
 {
     return FixedClock.isValid() ? FixedClock : QDateTime::currentDateTime();
-}
-
-QString LogFolder()
-{
-    const QString folder = ProgramFolder();
-    const QFileInfo info(folder);
-    if (info.isDir() && info.isWritable())
-        return folder;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
-    return config;
 }
 
 }  // namespace
@@ -54,10 +42,9 @@ bool OpenCommLog()
         return true;
     CloseCommLog();
     const QDateTime now = Now();
-    const QDir folder(LogFolder());
-    QString path = folder.filePath(CommLogFileName(now));
+    QString path = WritableProgramFile(CommLogFileName(now));
     if (QFileInfo::exists(path))
-        path = folder.filePath(CommLogFallbackFileName(now));
+        path = WritableProgramFile(CommLogFallbackFileName(now));
     auto* file = new QFile(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         delete file;
