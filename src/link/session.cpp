@@ -1,5 +1,7 @@
 #include "link/session.h"
 
+#include "link/commlog.h"
+
 #include "data/datafile.h"
 #include "data/langtext.h"
 #include "data/messages.h"
@@ -120,6 +122,13 @@ bool LinkSession::StartSession()
         showOk(GetLangText(PortErrorKey));
         return false;
     }
+    // The communication log (off unless switched on for tests).
+    if (!OpenCommLog()) {
+        t->close();
+        showOk(GetLangText(PortErrorKey));
+        return false;
+    }
+    WriteCommLogLine(QStringLiteral("Start ComPort Commnunication."));
     m_op = op;
     m_active = true;
     m_pending = Pending::None;
@@ -165,6 +174,7 @@ void LinkSession::EndSession(bool success)
     m_timer.stop();
     if (transport()->isOpen())
         transport()->close();
+    CloseCommLog();
     if (success) {
         switch (op) {
         case CommRead: {
@@ -258,6 +268,7 @@ bool LinkSession::SendFrame(const QByteArray& payload, int replyLength, Pending 
     t->setReceiveThreshold(ExpectedReplyLength);
     m_timer.start();
     t->clearBuffers();
+    WriteCommLogBytes(FrameBuffer, QStringLiteral("ToRadio:"));
     if (!t->write(FrameBuffer)) {
         failOnPort();
         return false;
@@ -390,6 +401,7 @@ void LinkSession::SendEndRequest()
 void LinkSession::onReceived()
 {
     const QByteArray bytes = transport()->takeReceived();
+    WriteCommLogBytes(bytes, QStringLiteral("ToPC:"));
     if (!m_active || m_questionOpen || m_pending == Pending::None)
         return;
     if (CheckReplyFrame(bytes, ExpectedReplyLength)) {
