@@ -8,7 +8,7 @@
 // replies out: scheduling delays of the machine, which a busy machine adds to
 // the paced figures. "reaction" is the mean time from a reply's going out to
 // the next request's coming in: the program's own time per block with the
-// delays of the terminal and of waking up. "ratio-late" is the ratio without
+// delays of the terminal and of waking up (mean, and median). "ratio-late" is the ratio without
 // the radio's lateness, as if the simulated radio had kept its time exactly.
 //
 //   bench_link_transfer [rounds]
@@ -27,7 +27,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,7 @@ struct Result {
     double wireSeconds = 0;
     double radioLateSeconds = 0;
     double reactionSeconds = 0;
+    double medianReactionMs = 0;
     int blocks = 0;
 };
 
@@ -88,6 +91,11 @@ Result transfer(LinkSession& session, int op, bool paced)
     r.wireSeconds = double(pty.bytesIn + pty.bytesOut) * pty.byteTimeUs / 1e6;
     r.radioLateSeconds = double(pty.lateNs) / 1e9;
     r.reactionSeconds = double(pty.reactionNs) / 1e9;
+    std::vector<long long> reactions = pty.reactions;
+    if (!reactions.empty()) {
+        std::nth_element(reactions.begin(), reactions.begin() + reactions.size() / 2, reactions.end());
+        r.medianReactionMs = double(reactions[reactions.size() / 2]) / 1e6;
+    }
     r.blocks = radio.count(op == CommRead ? RadioSim::Request::Read : RadioSim::Request::Write);
     return r;
 }
@@ -105,8 +113,8 @@ int main(int argc, char** argv)
     SerialTransport serial;
     session.setTransport(&serial);
 
-    std::printf("%-6s %-8s %7s %10s %10s %8s %12s %14s %12s %11s\n", "", "line", "blocks", "time s", "wire s", "ratio",
-                "ms/block", "radio late s", "reaction ms", "ratio-late");
+    std::printf("%-6s %-8s %7s %10s %10s %8s %12s %14s %12s %8s %11s\n", "", "line", "blocks", "time s", "wire s", "ratio",
+                "ms/block", "radio late s", "reaction ms", "median", "ratio-late");
     for (bool paced : {true, false}) {
         for (int op : {int(CommRead), int(CommWrite)}) {
             for (int i = 0; i < rounds; ++i) {
@@ -115,10 +123,10 @@ int main(int argc, char** argv)
                     std::printf("%s failed\n", op == CommRead ? "read" : "write");
                     return 1;
                 }
-                std::printf("%-6s %-8s %7d %10.3f %10.3f %8.4f %12.4f %14.3f %12.4f %11.4f\n", op == CommRead ? "read" : "write",
+                std::printf("%-6s %-8s %7d %10.3f %10.3f %8.4f %12.4f %14.3f %12.4f %8.4f %11.4f\n", op == CommRead ? "read" : "write",
                             paced ? "9600" : "unpaced", r.blocks, r.seconds, r.wireSeconds,
                             paced ? r.seconds / r.wireSeconds : 0.0, 1000.0 * r.seconds / r.blocks,
-                            r.radioLateSeconds, 1000.0 * r.reactionSeconds / r.blocks,
+                            r.radioLateSeconds, 1000.0 * r.reactionSeconds / r.blocks, r.medianReactionMs,
                             paced ? (r.seconds - r.radioLateSeconds) / r.wireSeconds : 0.0);
             }
         }

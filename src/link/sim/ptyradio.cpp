@@ -124,7 +124,9 @@ void PtyRadio::run()
             bytesIn += long(in.size());
             const Clock::time_point now = Clock::now();
             if (lastReply != Clock::time_point {} && due.empty()) {
-                reactionNs += std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastReply).count();
+                const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastReply).count();
+                reactionNs += ns;
+                reactions.push_back(ns);
                 lastReply = {};
             }
             const int seenBefore = int(m_radio->seen().size());

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 class PtyRadio {
 public:
@@ -52,6 +53,8 @@ public:
     // From each reply's going out to the next request's coming in, in total:
     // the program's reaction time with the terminal's own delays.
     std::atomic<long long> reactionNs{0};
+    // The single reaction times, in ns; read them once the radio has stopped.
+    std::vector<long long> reactions;
 
 private:
     RadioSim* m_radio;
