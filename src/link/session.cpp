@@ -155,6 +155,7 @@ void LinkSession::AbandonSession()
         return;
     m_timer.stop();
     transport()->close();
+    CloseCommLog();
     m_active = false;
     m_pending = Pending::None;
     m_op = 0;

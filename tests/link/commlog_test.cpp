@@ -52,3 +52,13 @@ TEST_F(CommLogSession, OnLogsEveryFrameBothWays)
     EXPECT_GT(toRadio, 2);
     EXPECT_GT(toPc, 2);
 }
+
+TEST_F(CommLogSession, CancelAtTheConfirmationClosesTheLog)
+{
+    LogEnabled = 1;
+    CommOperation = CommRead;
+    ASSERT_TRUE(session.StartSession());
+    EXPECT_FALSE(CommLogPath().isEmpty());
+    session.AbandonSession();
+    EXPECT_EQ(CommLogPath(), "");
+}
