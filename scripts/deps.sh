@@ -7,7 +7,7 @@ ZR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-qpa-plugins xvfb xauth
+  qt6-qpa-plugins qt6-translations-l10n xvfb xauth
   fonts-wqy-microhei fonts-noto-cjk
 )
 

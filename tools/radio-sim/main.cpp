@@ -2,8 +2,13 @@
 // choose the printed path as the serial port of ZR_512H or ZR_512L (the port
 // dialog accepts a typed path) and read or write as with a radio.
 
+#include "data/state.h"
+#include "link/codec.h"
+#include "link/image.h"
+#include "link/sim/fullradio.h"
 #include "link/sim/ptyradio.h"
 #include "link/sim/radiosim.h"
+#include "variants/variant.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,6 +32,43 @@ int fail(const QString& text)
 {
     std::fprintf(stderr, "radio-sim: %s\n", qPrintable(text));
     return 2;
+}
+
+// Puts the radio data the tests use (all 512 channels, the VFO, every FM
+// preset and roger-beep pattern) into the radio's memory, converted as the
+// program of the radio's model would write it.
+bool fillFullRadio(RadioSim& radio)
+{
+    SelectVariant(radio.model == VhfVariant().modelCode.toLatin1() ? VhfVariant() : UhfVariant());
+    InitStartupDefaults();
+    FillFullRadioData();
+    ClearRadioImage();
+    WriteDataOk = true;
+    SetCommData();
+    if (!WriteDataOk)
+        return false;
+    radio.memory().replace(0, RadioImageSize,
+                           QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
+
+    // A factory and dealer information block such as a sold radio holds.
+    QByteArray info(256, '\0');
+    auto put = [&info](int offset, const QByteArray& text) { info.replace(offset, text.size(), text); };
+    put(0x00, radio.model.left(6));
+    info[0x07] = char(radio.bandByte);
+    put(0x10, "001A");
+    put(0x14, "0086");
+    put(0x1C, QByteArray("\x01\x02\x01\x00", 4));
+    put(0x20, "2026112000000042");
+    put(0x30, "2026-11-20");
+    put(0x40, "11-1-E-1");
+    put(0x50, "2026-12-01");
+    put(0x60, "DL-0815");
+    put(0x70, "2026-11-25");
+    put(0x80, "2026-11-28");
+    put(0x90, "Li Wei");
+    put(0xA0, "Display cable replaced.");
+    radio.memory().replace(0x7A00, info.size(), info);
+    return true;
 }
 
 }  // namespace
@@ -56,6 +98,10 @@ int main(int argc, char** argv)
     const QCommandLineOption load({QStringLiteral("l"), QStringLiteral("load")},
                                   QStringLiteral("Memory to start with (up to 32 KiB; default blank 0xFF)."),
                                   QStringLiteral("file"));
+    const QCommandLineOption full(QStringLiteral("full"),
+                                  QStringLiteral("Start with a radio whose 512 channels, FM presets and\n"
+                                                 "roger-beep patterns are all in use, with its\n"
+                                                 "factory and dealer information filled in."));
     const QCommandLineOption dump({QStringLiteral("d"), QStringLiteral("dump")},
                                   QStringLiteral("Write the memory to this file on exit."),
                                   QStringLiteral("file"));
@@ -71,7 +117,7 @@ int main(int argc, char** argv)
                                   QStringLiteral("path"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Do not list the requests."));
-    p.addOptions({model, band, version, password, load, dump, paced, latency, fault, link, quiet});
+    p.addOptions({model, band, version, password, load, full, dump, paced, latency, fault, link, quiet});
     p.process(app);
 
     RadioSim radio;
@@ -87,6 +133,8 @@ int main(int argc, char** argv)
     QString error;
     if (p.isSet(load) && !radio.loadMemory(p.value(load), &error))
         return fail(QStringLiteral("cannot load %1: %2").arg(p.value(load), error));
+    if (p.isSet(full) && !fillFullRadio(radio))
+        return fail(QStringLiteral("cannot convert the full radio data"));
     if (p.isSet(password))
         radio.setPassword(p.value(password).toLatin1());
     for (const QString& spec : p.values(fault)) {
