@@ -172,6 +172,10 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
     horizontalHeader()->setDefaultSectionSize(TwipsToPixels(1245));
     connect(this, &QAbstractItemView::clicked, this, [this] { emit CellClicked(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit CellDoubleClicked(); });
+    // A new grid's current cell is the first one after the fixed row and
+    // column, so commands on "the current cell" work before any click.
+    if (rows > 1 && cols > 1)
+        setCurrentIndex(model_->index(0, 0));
 }
 
 void FlexGrid::showCornerText()

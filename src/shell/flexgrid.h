@@ -68,7 +68,8 @@ public:
     void SetTextMatrix(int row, int col, const QString& text) { model_->SetTextMatrix(row, col, text); }
     void Clear() { model_->Clear(); }
 
-    // The current cell (1.. in both; 0 when there is none).
+    // The current cell (1.. in both; 0 when there is none). A new grid
+    // starts at row 1, column 1.
     int Row() const;
     int Col() const;
     // Makes (row, col) the current cell; both must be 1 or more. The enter-cell

@@ -43,6 +43,20 @@ TEST_F(ShellTest, DoubleClickAndEnterOpenTheChannelEditorForTheRow)
     EXPECT_FALSE(w->Text2()->isVisible());
 }
 
+TEST_F(ShellTest, ChannelCommandBeforeAnyClickEditsChannelOne)
+{
+    // Both grids start on their first cell, so Edit > Channel acts at once.
+    open();
+    RegisterEditorSpy();
+    EXPECT_EQ(grid(0)->Row(), 1);
+    EXPECT_EQ(grid(0)->Col(), 1);
+    EXPECT_EQ(grid(2)->Row(), 1);
+    EXPECT_EQ(grid(2)->Col(), 1);
+    w->Action("mnuEditCH")->trigger();
+    EXPECT_EQ(g_editorCalls, 1);
+    EXPECT_EQ(g_editorChannel, 1);
+}
+
 // ---------------------------------------------------------------- copy, cut, paste
 
 class GridKeysTest : public ShellTest {
