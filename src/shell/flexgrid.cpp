@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 FlexGridModel::FlexGridModel(int rows, int cols, QObject* parent)
     : QAbstractTableModel(parent), rows_(qMax(rows, 1)), cols_(qMax(cols, 1)),
@@ -172,6 +173,9 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
     horizontalHeader()->setDefaultSectionSize(TwipsToPixels(1245));
     connect(this, &QAbstractItemView::clicked, this, [this] { emit CellClicked(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit CellDoubleClicked(); });
+    // A click on the headers is a click on the grid too.
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
     // A new grid's current cell is the first one after the fixed row and
     // column, so commands on "the current cell" work before any click.
     if (rows > 1 && cols > 1)
@@ -312,4 +316,23 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     if (text.size() == 1)
         emit KeyPress(text.at(0).unicode());
     QTableView::keyPressEvent(event);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The view reports clicks on cells itself; a click beside the cells is
+    // still a click on the grid.
+    const bool onCell = indexAt(event->position().toPoint()).isValid();
+    QTableView::mouseReleaseEvent(event);
+    if (!onCell && event->button() == Qt::LeftButton)
+        emit CellClicked();
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+        && (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport()))
+        emit CellClicked();
+    return QTableView::eventFilter(watched, event);
 }

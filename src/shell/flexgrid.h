@@ -93,8 +93,8 @@ public:
     QRect CellRect(int row, int col) const;
 
 signals:
-    // The current cell changed (enter cell), the grid was clicked, double
-    // clicked, a key went down (before any handling of the view's own), and a
+    // The current cell changed (enter cell), the grid was clicked (on a
+    // cell, beside the cells or on a header), double clicked, a key went down (before any handling of the view's own), and a
     // key produced a character (Enter gives 13).
     void EnterCell();
     void CellClicked();
@@ -106,6 +106,8 @@ protected:
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showCornerText();

@@ -2,6 +2,9 @@
 // FM grid's in-cell editing.
 #include "shellfixture.h"
 
+#include <QHeaderView>
+#include <QMouseEvent>
+
 namespace {
 
 int g_editorCalls = 0;
@@ -298,6 +301,40 @@ TEST_F(ShellTest, CtrlXInTheFrequencyEditorRestoresTheStoredText)
     // Ctrl+V pastes nothing into the box either.
     key(w->Text2(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w->Text2()->text(), "100.00");
+}
+
+TEST_F(ShellTest, AnyClickOnTheFmGridCommitsTheEdit)
+{
+    // Beside the columns, on the header row and on a cell: each click stores.
+    open();
+    w->ShowGrid(2);
+    FlexGrid* g = grid(2);
+    QHeaderView* header = g->horizontalHeader();
+    const QRect last = g->visualRect(g->Model()->index(0, 1));
+    struct Case {
+        const char* where;
+        QWidget* target;
+        QPoint at;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"beside the columns", g->viewport(), QPoint(last.right() + 40, last.center().y()), "91", "91.00"},
+        {"on the header row", header->viewport(), QPoint(header->sectionPosition(0) + 5, 5), "92", "92.00"},
+        {"on another cell", g->viewport(), g->visualRect(g->Model()->index(5, 0)).center(), "93", "93.00"},
+    };
+    ASSERT_LT(last.right() + 40, g->viewport()->width());
+    for (const Case& c : cases) {
+        editFmFrequency(3, c.typed);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, QPointF(c.at), QPointF(c.target->mapToGlobal(c.at)), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(c.target, &e);
+        }
+        EXPECT_FALSE(w->Text2()->isVisible()) << c.where;
+        EXPECT_EQ(cell(2, 3, 1), c.shown) << c.where;
+    }
 }
 
 TEST_F(ShellTest, FullRedrawClosesBothEditorsAndDropsTheEdit)
