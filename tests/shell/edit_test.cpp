@@ -44,6 +44,14 @@ TEST_F(ShellTest, DoubleClickAndEnterOpenTheChannelEditorForTheRow)
     key(grid(2), Qt::Key_Return);
     EXPECT_EQ(g_editorCalls, 2);
     EXPECT_FALSE(w->Text2()->isVisible());
+
+    // Typed characters move no grid's current cell.
+    w->ShowGrid(0);
+    grid(0)->SetCurrentCell(7, 2);
+    type(grid(0), "4V");
+    EXPECT_EQ(grid(0)->Row(), 7);
+    EXPECT_EQ(grid(0)->Col(), 2);
+    EXPECT_EQ(g_editorCalls, 2);
 }
 
 TEST_F(ShellTest, ChannelCommandBeforeAnyClickEditsChannelOne)
