@@ -28,6 +28,14 @@ public:
     template <int N>
     void text(const FixedText<N>& t) { out_.append(t.data(), N); }
 
+    // One field, its width taken from its type.
+    void field(quint8 v) { u8(v); }
+    void field(qint16 v) { i16(v); }
+    void field(qint32 v) { i32(v); }
+    void field(const BytePair& p) { pair(p); }
+    template <int N>
+    void field(const FixedText<N>& t) { text(t); }
+
 private:
     QByteArray& out_;
 };
@@ -63,6 +71,14 @@ public:
         else
             t = FixedText<N>();
     }
+
+    // One field, its width taken from its type.
+    void field(quint8& v) { v = u8(); }
+    void field(qint16& v) { v = i16(); }
+    void field(qint32& v) { v = i32(); }
+    void field(BytePair& p) { pair(p); }
+    template <int N>
+    void field(FixedText<N>& t) { text(t); }
 
     bool ok() const { return ok_; }
     qsizetype pos() const { return pos_; }
