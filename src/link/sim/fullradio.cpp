@@ -28,13 +28,15 @@ QByteArray radioName(int n)
 void FillFullRadioData()
 {
     RadioDataRecord& d = RadioData;
+    // Channels from the low end of the current band's receive range up.
+    const qint64 base = BandLimits[0] > 0 ? qRound64(BandLimits[0] * 100000) : 40000000;
     for (int n = 1; n <= ChannelTableSize; ++n) {
         ChannelRecord c = ChannelTable[size_t(n - 1)];
         const bool vfo = n == VfoChannelNo;
         c.ChannelNo = qint16(n);
         c.ChannelUsed = 1;
         c.ScanAdd = vfo ? 0 : qint16(n % 2);
-        const qint64 rx = 40000000 + qint64(n) * 1250;
+        const qint64 rx = base + qint64(n) * 1250;
         c.RxFreq = nine(rx);
         c.TxFreq = nine(rx + (n % 3) * 500000);
         c.OffsetFreq = (n % 3) * 500000;

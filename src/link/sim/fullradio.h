@@ -5,6 +5,7 @@
 // them to the simulated radio and read them back.
 
 // Replaces RadioData's image parts and ChannelTable (channels 1..512 in
-// order, then the VFO; ChannelCount 513). The values stay within what the
+// order, then the VFO; ChannelCount 513), the channels starting at the
+// current band's lowest receive frequency. The values stay within what the
 // radio can hold, so they survive a write and a read unchanged.
 void FillFullRadioData();
