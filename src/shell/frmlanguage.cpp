@@ -3,13 +3,12 @@
 #include "data/langtext.h"
 #include "data/state.h"
 #include "data/ui/formtexts.h"
+#include "platform/ui/dialoglayout.h"
 #include "link/ui/twips.h"
 #include "shell/commands.h"
 #include "shell/startup.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,22 +20,10 @@ FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setMinimumWidth(TwipsToPixels(2400));
-    Label1->setBuddy(Combo1);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(Combo1, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    grid->addLayout(buttons, 1, 0, 1, 2);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    const OkCancelButtons buttons = LayOutOneFieldDialog(this, Label1, Combo1);
+    CommandOK = buttons.ok;
+    CommandCancel = buttons.cancel;
 
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });

@@ -3,11 +3,10 @@
 #include "data/langtext.h"
 #include "link/ports.h"
 #include "data/ui/formtexts.h"
+#include "platform/ui/dialoglayout.h"
 #include "link/ui/twips.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,25 +23,13 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent)
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setMinimumWidth(TwipsToPixels(3000));
-    Label1->setBuddy(Combo1);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
     ReShowComPortTimer = new QTimer(this);
     ReShowComPortTimer->setObjectName(QStringLiteral("ReShowComPortTimer"));
     ReShowComPortTimer->setInterval(3000);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(Combo1, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    grid->addLayout(buttons, 1, 0, 1, 2);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    const OkCancelButtons buttons = LayOutOneFieldDialog(this, Label1, Combo1);
+    CommandOK = buttons.ok;
+    CommandCancel = buttons.cancel;
 
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo1, &QComboBox::editTextChanged, this, [this] {

@@ -3,10 +3,9 @@
 #include "data/freqtext.h"
 #include "data/langtext.h"
 #include "data/ui/formtexts.h"
+#include "platform/ui/dialoglayout.h"
 #include "link/ui/twips.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,22 +21,10 @@ FrmPassWord::FrmPassWord(const QString& lastPassword, QWidget* parent) : QDialog
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     Text1->setMinimumWidth(TwipsToPixels(1500));
-    Label1->setBuddy(Text1);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(Text1, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    grid->addLayout(buttons, 1, 0, 1, 2);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    const OkCancelButtons buttons = LayOutOneFieldDialog(this, Label1, Text1);
+    CommandOK = buttons.ok;
+    CommandCancel = buttons.cancel;
 
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
