@@ -285,6 +285,9 @@ void LinkSession::ResendFrame()
 
 void LinkSession::failOnPort()
 {
+    // Nothing is outstanding any more: a reply arriving while the message is
+    // open must not carry the operation on.
+    m_pending = Pending::None;
     m_timer.stop();
     showOk(GetLangText(PortErrorKey));
     EndSession(false);
@@ -415,6 +418,9 @@ void LinkSession::onReceived()
             RadioIdentity id;
             if (!ParseIdentifyReply(bytes, &id))
                 return;
+            // Answered: a second copy arriving while an identity message is
+            // open is not checked again.
+            m_pending = Pending::None;
             m_identity = id;
             RadioBand = id.band;
             RadioBandText = BandTextOfRadioBand(id.band);

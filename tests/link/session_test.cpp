@@ -139,7 +139,8 @@ TEST_F(SessionRun, WriteOfAFullRadio)
     EXPECT_EQ(radio.addresses(Req::Write), fullWriteOrder());
     expectRadioHoldsTheImage(fullWriteOrder());
     EXPECT_EQ(Script().texts(), QStringList{text(2005)});
-    // 100 % only with the call that sends "END".
+    // 0 % once the handshake is answered; 100 % only with the call that sends "END".
+    EXPECT_EQ(ui.values.first(), 0);
     EXPECT_EQ(ui.values.last(), 100);
     EXPECT_EQ(ui.values.count(100), 1);
     EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
@@ -168,6 +169,7 @@ TEST_F(SessionRun, EmbeddedMessageRead)
     EXPECT_EQ(EmbeddedMessageBytes(), radio.memory().mid(0x7A00, 256));
     EXPECT_EQ(ui.viewerShown, 1);
     EXPECT_EQ(ui.shows, 0);
+    EXPECT_TRUE(ui.values.isEmpty());
     EXPECT_TRUE(Script().texts().isEmpty());
     for (quint8 b : RadioImage)
         ASSERT_EQ(b, 0);
@@ -223,6 +225,22 @@ TEST_F(SessionRun, WrongIdentityEndsTheOperationAndChangesNothing)
         EXPECT_FALSE(ui.visible);
         EXPECT_EQ(CommOperation, 0);
     }
+}
+
+// The identify request is answered once: a second copy of the reply that
+// arrives while the identity message is open is not checked again.
+TEST_F(SessionRun, IdentifyReplyArrivingWhileTheIdentityMessageIsOpenIsIgnored)
+{
+    ModalMessages boxes(200);
+    radio.model = "ZR512L";
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("duplicate:identify:1:1:50"), &f, nullptr));
+    radio.addFault(f);
+    FillFullRadioData();
+    EXPECT_FALSE(run(CommWrite));
+    EXPECT_EQ(Script().texts(), (QStringList{InLanguage(MessageTable.ModelWrongText), text(2007)}));
+    EXPECT_EQ(radio.count(Req::Identify), 1);
+    EXPECT_EQ(radio.count(Req::PasswordBlock), 0);
 }
 
 TEST_F(SessionRun, EmbeddedReadTakesAnyBand)
@@ -485,6 +503,70 @@ TEST_F(SessionRun, RetryAsksForTheUnansweredBlockAgain)
     EXPECT_GE(transport.closes - closesBefore, 2);
 }
 
+// "PROGRAM" unanswered three times: the port is closed for the question,
+// Retry opens it again and restarts with "END".
+TEST_F(SessionRun, HandshakeLostThreeTimesThenRetry)
+{
+    fastTimeouts();
+    FillFullRadioData();
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:program:1:3"), &f, nullptr));
+    radio.addFault(f);
+    Script().queueAnswer(MessageService::Answer::Retry);
+    bool openDuringQuestion = true;
+    ModalMessages boxes(0);
+    boxes.whileOpen = [&](const QString& t) {
+        if (t == text(2003))
+            openDuringQuestion = transport.isOpen();
+    };
+    const int opens = transport.opens;
+    ASSERT_TRUE(run(CommWrite));
+    QList<Req> kinds;
+    for (const auto& s : radio.seen().mid(0, 7))
+        kinds.append(s.request);
+    EXPECT_EQ(kinds, (QList<Req>{Req::Program, Req::Program, Req::Program, Req::End, Req::Program,
+                                 Req::Identify, Req::PasswordBlock}));
+    EXPECT_EQ(Script().texts(), (QStringList{text(2003), text(2005)}));
+    EXPECT_FALSE(openDuringQuestion);
+    EXPECT_EQ(transport.opens - opens, 2);  // the start and Retry
+    expectRadioHoldsTheImage(fullWriteOrder());
+}
+
+// While the Retry/Cancel question is open the session sends nothing and takes
+// no reply: an acknowledgement arriving during the question of a restart
+// (port open) does not carry the restart on.
+TEST_F(SessionRun, BytesArrivingWhileTheRetryQuestionIsOpenAreIgnored)
+{
+    fastTimeouts();
+    loadFullRadio();
+    for (const char* spec : {"drop:read:20:3", "drop:end:1:3"}) {
+        RadioSim::Fault f;
+        ASSERT_TRUE(RadioSim::parseFault(QString::fromLatin1(spec), &f, nullptr));
+        radio.addFault(f);
+    }
+    Script().queueAnswer(MessageService::Answer::Retry);
+    Script().queueAnswer(MessageService::Answer::Retry);
+    ModalMessages boxes(0);
+    QList<bool> portOpen;
+    QList<int> sentMeanwhile;
+    boxes.whileOpen = [&](const QString& t) {
+        if (t != text(2003))
+            return;
+        portOpen.append(transport.isOpen());
+        const int before = transport.writes;
+        if (transport.isOpen())
+            transport.write(BuildFrame(EndPayload()));  // the radio answers 0x06 at once
+        ModalMessages::spin(150);
+        sentMeanwhile.append(transport.writes - before - (portOpen.last() ? 1 : 0));
+    };
+    ASSERT_TRUE(run(CommRead));
+    EXPECT_EQ(portOpen, (QList<bool>{false, true}));
+    EXPECT_EQ(sentMeanwhile, (QList<int>{0, 0}));
+    EXPECT_EQ(Script().texts(), (QStringList{text(2003), text(2003), text(2004)}));
+    EXPECT_EQ(unique(radio.addresses(Req::Read)), fullReadOrder());
+    expectImageIsTheRadios(fullReadOrder());
+}
+
 TEST_F(SessionRun, MissingAnswerToEndStillSucceeds)
 {
     fastTimeouts();
@@ -545,6 +627,26 @@ TEST_F(SessionRun, PortFailures)
     radio.clearFaults();
     ui = ScriptedSessionUi();
     EXPECT_TRUE(run(CommRead));
+}
+
+// A frame that cannot be sent ends the operation: an acknowledgement that
+// arrives while the port message is open does not carry the write on.
+TEST_F(SessionRun, NothingIsSentAfterAFrameCouldNotBeSent)
+{
+    ModalMessages boxes(200);
+    FillFullRadioData();
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("duplicate:write:20:1:50"), &f, nullptr));
+    radio.addFault(f);
+    // "PROGRAM", identify, the password block and 20 blocks go out; the 21st block fails.
+    const int before = transport.writes;
+    transport.failWritesFrom = before + 3 + 21;
+    EXPECT_FALSE(run(CommWrite));
+    EXPECT_EQ(Script().texts(), (QStringList{text(2002), text(2007)}));
+    EXPECT_EQ(radio.count(Req::Write), 20);
+    EXPECT_EQ(transport.writes - before, 3 + 21);
+    EXPECT_FALSE(ui.visible);
+    EXPECT_FALSE(transport.isOpen());
 }
 
 // ---- one operation at a time

@@ -13,6 +13,7 @@
 #include "link/sim/radiosim.h"
 #include "link/sim/simtransport.h"
 #include "link/testdata.h"
+#include "platform/messageservice.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
 
@@ -72,6 +73,45 @@ public:
     bool ended = false;
     int endedOp = 0;
     bool success = false;
+};
+
+// The program's message boxes run the event loop while they are open, so
+// replies keep arriving meanwhile. This stands in for them: each box first
+// runs `whileOpen` (by default it lets events run for `ms`), then answers
+// from the script. Installed for the lifetime of the object.
+class ModalMessages : public MessageService {
+public:
+    explicit ModalMessages(int ms) : m_ms(ms) { SetMessageService(this); }
+    ~ModalMessages() override { SetMessageService(&Script()); }
+
+    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        if (whileOpen)
+            whileOpen(text);
+        else
+            spin(m_ms);
+        return Script().message(text, buttons, icon, title);
+    }
+    QString openFileName(const QString& t, const QString& d, const QString& f) override
+    {
+        return Script().openFileName(t, d, f);
+    }
+    QString saveFileName(const QString& t, const QString& d, const QString& f, const QString& n) override
+    {
+        return Script().saveFileName(t, d, f, n);
+    }
+
+    static void spin(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    std::function<void(const QString&)> whileOpen;
+
+private:
+    int m_ms;
 };
 
 class SessionTest : public ::testing::Test {
