@@ -4,6 +4,14 @@
 #include "sessionfixture.h"
 
 #include "data/modifiedcheck.h"
+#include "link/commlog.h"
+#include "link/embeddedinfo.h"
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -173,6 +181,87 @@ TEST_F(SessionRun, EmbeddedMessageRead)
     EXPECT_TRUE(Script().texts().isEmpty());
     for (quint8 b : RadioImage)
         ASSERT_EQ(b, 0);
+}
+
+// The end of an operation: by the time its message or the viewer shows, the
+// progress dialog and the port are closed and a read's data are applied and
+// redrawn; the operation counts as running until that has closed.
+TEST_F(SessionRun, EndSessionOrder)
+{
+    const struct {
+        const char* what;
+        int op;
+        QByteArray version;
+        bool success;
+        int message;  // 0: the viewer instead of a message
+    } cases[] = {
+        {"read", CommRead, "V100", true, 2004},
+        {"write", CommWrite, "V100", true, 2005},
+        {"embedded read", CommEmbeddedRead, "V100", true, 0},
+        {"read failed", CommRead, "V101", false, 2006},
+        {"write failed", CommWrite, "V101", false, 2007},
+        {"embedded read failed", CommEmbeddedRead, "V101", false, 2008},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script().clear();
+        radio.clearLog();
+        radio.version = c.version;
+        radio.bandByte = 3;
+        for (int i = 0; i < 256; ++i)
+            radio.memory()[0x7A00 + i] = char(0x30 + i % 40);
+        radio.setPassword("");
+        FillFullRadioData();
+        BandIndex = 3;
+        DataFileName = QStringLiteral("old.dat");
+        EmbeddedInfo = EmbeddedInfoRecord{};
+        ui = ScriptedSessionUi();
+        int checks = 0;
+        auto atTheEnd = [&] {
+            ++checks;
+            EXPECT_FALSE(ui.visible);
+            EXPECT_FALSE(transport.isOpen());
+            EXPECT_TRUE(CommLogPath().isEmpty());
+            EXPECT_FALSE(ui.ended);
+            EXPECT_EQ(CommOperation, c.op);
+            EXPECT_TRUE(session.busy());
+            EXPECT_EQ(ui.redraws, c.op == CommRead && c.success ? 1 : 0);
+            EXPECT_EQ(DataFileName, c.op == CommRead && c.success ? "new.dat" : "old.dat");
+        };
+        ModalMessages boxes(0);
+        boxes.whileOpen = [&](const QString& t) {
+            if (t == text(c.message))
+                atTheEnd();
+        };
+        ui.whileViewerOpen = [&] {
+            atTheEnd();
+            // The viewer shows the block just read.
+            EmbeddedInfoRecord parsed = EmbeddedInfo;
+            ParseEmbeddedInfo(radio.memory().mid(0x7A00, 256));
+            EXPECT_EQ(parsed.SerialNumber.raw(), EmbeddedInfo.SerialNumber.raw());
+            EXPECT_EQ(parsed.Seller.raw(), EmbeddedInfo.Seller.raw());
+        };
+        // The log goes to the program folder: a fresh one that holds the language files.
+        QTemporaryDir logFolder;
+        QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/language"),
+                    logFolder.filePath(QStringLiteral("language")));
+        SetProgramFolder(logFolder.path());
+        LogEnabled = 1;
+        const bool ok = run(c.op);
+        LogEnabled = 0;
+        SetProgramFolder(QString());
+        EXPECT_EQ(QDir(logFolder.path()).entryList({QStringLiteral("*.txt")}, QDir::Files).size(), 1);
+        EXPECT_EQ(ok, c.success);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(ui.viewerShown, c.message == 0 ? 1 : 0);
+        if (c.message)
+            EXPECT_EQ(Script().texts().last(), text(c.message));
+        else
+            EXPECT_TRUE(Script().texts().isEmpty());
+        EXPECT_EQ(CommOperation, 0);
+        EXPECT_EQ(LinkState, 0);
+        EXPECT_FALSE(session.busy());
+    }
 }
 
 // ---- identity
@@ -406,6 +495,8 @@ TEST_F(SessionRun, ALostReplyIsSentAgainTwiceAtMost)
     const int a = fullReadOrder().at(9);
     EXPECT_EQ(reads.count(a), 3);
     EXPECT_EQ(reads.mid(9, 3), (QList<int>{a, a, a}));
+    // The program waits 300 ms for a reply.
+    EXPECT_EQ(LinkSession().replyTimeout(), 300);
 }
 
 // Three lost replies: Retry restarts the handshake and asks for the same
@@ -501,6 +592,37 @@ TEST_F(SessionRun, RetryAsksForTheUnansweredBlockAgain)
     EXPECT_EQ(where.at(first + 8), fullReadOrder().at(20));
     // The port was closed for the question and opened again.
     EXPECT_GE(transport.closes - closesBefore, 2);
+}
+
+// Retry in the embedded-message read: the handshake again without a password
+// block, then the block that went unanswered.
+TEST_F(SessionRun, EmbeddedReadRetryAsksForTheUnansweredBlockAgain)
+{
+    fastTimeouts();
+    for (int i = 0; i < 256; ++i)
+        radio.memory()[0x7A00 + i] = char(i);
+    radio.setPassword("99");
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:read:5:3"), &f, nullptr));  // block 0x7A50
+    radio.addFault(f);
+    Script().queueAnswer(MessageService::Answer::Retry);
+    ASSERT_TRUE(run(CommEmbeddedRead));
+    QList<Req> kinds;
+    QList<int> where;
+    for (const auto& s : radio.seen()) {
+        kinds.append(s.request);
+        where.append(s.address);
+    }
+    const int first = int(where.indexOf(0x7A50));
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(where.mid(first, 3), (QList<int>{0x7A50, 0x7A50, 0x7A50}));
+    EXPECT_EQ(kinds.mid(first + 3, 4), (QList<Req>{Req::End, Req::Program, Req::Identify, Req::Read}));
+    EXPECT_EQ(where.at(first + 6), 0x7A50);
+    EXPECT_EQ(where.at(first + 7), 0x7A60);
+    EXPECT_EQ(ui.passwordAsks, 0);
+    EXPECT_EQ(EmbeddedMessageBytes(), radio.memory().mid(0x7A00, 256));
+    EXPECT_EQ(Script().texts(), QStringList{text(2003)});
+    EXPECT_EQ(ui.viewerShown, 1);
 }
 
 // "PROGRAM" unanswered three times: the port is closed for the question,

@@ -51,7 +51,12 @@ public:
                 EnteredPassWord = *t;
         }
     }
-    void showEmbeddedMessage() override { ++viewerShown; }
+    void showEmbeddedMessage() override
+    {
+        ++viewerShown;
+        if (whileViewerOpen)
+            whileViewerOpen();
+    }
     void redrawData() override { ++redraws; }
     void operationEnded(int op, bool ok) override
     {
@@ -69,6 +74,7 @@ public:
     QList<std::optional<QString>> typed;
     std::function<void()> whilePasswordOpen;
     int viewerShown = 0;
+    std::function<void()> whileViewerOpen;
     int redraws = 0;
     bool ended = false;
     int endedOp = 0;
