@@ -534,10 +534,15 @@ TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
         for (auto a : c.answers)
             Script().queueAnswer(a);
         radio.memory().fill(char(0xFF));
-        if (c.op == CommRead)
+        if (c.op == CommRead) {
             loadFullRadio();
-        else
+            // Records the read would replace.
+            ChannelTable.fill(ChannelRecord{});
+            RadioData.ChannelCount = 0;
+            DataFileName = QStringLiteral("old.dat");
+        } else {
             FillFullRadioData();
+        }
         ui = ScriptedSessionUi();
         EXPECT_EQ(run(c.op), c.success);
         QStringList want;
@@ -547,8 +552,15 @@ TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
         EXPECT_EQ(Script().texts(), want);
         EXPECT_EQ(Script().shown.first().buttons, MessageService::Buttons::RetryCancel);
         EXPECT_FALSE(ui.visible);
-        if (!c.success)
+        if (!c.success) {
+            // A failed read changes nothing in the data.
+            if (c.op == CommRead) {
+                EXPECT_EQ(RadioData.ChannelCount, 0);
+                EXPECT_EQ(DataFileName, QStringLiteral("old.dat"));
+                EXPECT_EQ(ui.redraws, 0);
+            }
             continue;
+        }
         // Every block moved, none skipped; progress counted once per block.
         if (c.op == CommRead) {
             EXPECT_EQ(unique(radio.addresses(Req::Read)), fullReadOrder());
