@@ -671,7 +671,7 @@ TEST_F(SessionRun, HandshakeLostThreeTimesThenRetry)
 // (port open) does not carry the restart on.
 TEST_F(SessionRun, BytesArrivingWhileTheRetryQuestionIsOpenAreIgnored)
 {
-    fastTimeouts();
+    session.setReplyTimeout(200);  // only the dropped replies may time out
     loadFullRadio();
     for (const char* spec : {"drop:read:20:3", "drop:end:1:3"}) {
         RadioSim::Fault f;
