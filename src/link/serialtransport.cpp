@@ -2,9 +2,31 @@
 
 #include "link/linkstate.h"
 
+#include <QTimer>
+
 SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
 {
-    connect(&m_port, &QSerialPort::readyRead, this, [this] { deliver(m_port.readAll()); });
+    connect(&m_port, &QSerialPort::readyRead, this, [this] {
+        if (m_port.isOpen())
+            deliver(m_port.readAll());
+    });
+    // A port that went away (a USB adapter pulled out) is closed at once:
+    // the next request then fails on the port instead of waiting out its
+    // time-outs on a dead device.
+    // It is closed once the port's own notification has returned, and only
+    // if it has not been opened again meanwhile.
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e != QSerialPort::ResourceError || !m_port.isOpen())
+            return;
+        const int opening = m_openings;
+        QTimer::singleShot(0, this, [this, opening] {
+            if (opening != m_openings || !m_port.isOpen())
+                return;
+            m_lastError = QSerialPort::ResourceError;
+            setErrorString(m_port.errorString());
+            m_port.close();
+        });
+    });
 }
 
 bool SerialTransport::open()
@@ -28,6 +50,7 @@ bool SerialTransport::open()
         setErrorString(m_port.errorString());
         return false;
     }
+    ++m_openings;
     m_lastError = QSerialPort::NoError;
     clearBuffers();
     return true;

@@ -27,4 +27,5 @@ protected:
 private:
     QSerialPort m_port;
     QSerialPort::SerialPortError m_lastError = QSerialPort::NoError;
+    int m_openings = 0;  // successful opens so far
 };

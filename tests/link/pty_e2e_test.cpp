@@ -6,9 +6,11 @@
 #include "link/sim/ptyradio.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -169,4 +171,27 @@ TEST_F(PtyEndToEnd, RadioSimTool)
     EXPECT_EQ(memory.mid(0x7A18, 4), QByteArray("12\xFF\xFF"));
     EXPECT_EQ(memory.left(32), QByteArray(reinterpret_cast<const char*>(written.data()), 32));
     EXPECT_EQ(memory.mid(0x5B00, 256), QByteArray(reinterpret_cast<const char*>(written.data()) + 0x5B00, 256));
+}
+
+// The radio's port goes away in the middle of a read (a USB adapter pulled
+// out): the read ends on the port message and the failure, without the
+// question for a silent radio, and the port is closed.
+TEST_F(PtyEndToEnd, APortThatVanishesMidRead)
+{
+    auto vanishing = std::make_unique<PtyRadio>(&radio);
+    QString error;
+    ASSERT_TRUE(vanishing->open(&error)) << error.toStdString();
+    ComPortNumber = vanishing->path();
+    vanishing->start();
+    ASSERT_TRUE(start(CommRead));
+    QElapsedTimer clock;
+    clock.start();
+    while (radio.count(Req::Read) < 20 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_GE(radio.count(Req::Read), 20);
+    vanishing.reset();  // the terminal is gone
+    EXPECT_TRUE(waitEnd(5000));
+    EXPECT_FALSE(ui.success);
+    EXPECT_EQ(Script().texts(), (QStringList{text(2002), text(2006)}));
+    EXPECT_FALSE(serial.isOpen());
 }
