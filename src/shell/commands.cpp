@@ -74,6 +74,15 @@ QString DataFileFolder()
     return info.isAbsolute() ? info.absolutePath() : QString();
 }
 
+// An FM frequency or scan choice still open in its in-cell editor is part of
+// what the user sees: store it before data are saved, written or weighed as
+// modified, so it is neither left out of a file nor lost without a question.
+void CommitCellEdit()
+{
+    if (g_host)
+        g_host->CommitCellEdit();
+}
+
 void ShowLater(LaterDialog dialog)
 {
     ShowLaterDialog(dialog, HostWindow());
@@ -113,6 +122,7 @@ MainWindowHost* Host()
 
 bool AskSaveModifiedData()
 {
+    CommitCellEdit();
     if (!IsDataChanged())
         return true;
     const QString text = GetLangSectionText(QStringLiteral("MSG"), QStringLiteral("9001"), 512);
@@ -155,6 +165,7 @@ void MnuSetInit_Click()
 
 void mnuFileOpen_Click()
 {
+    CommitCellEdit();
     if (IsDataChanged()) {
         switch (Messages().message(InLanguage(MessageTable.ModifiedText), Buttons::YesNoCancel,
                                    Icon::Warning)) {
@@ -181,6 +192,7 @@ void mnuFileOpen_Click()
 
 bool mnuFileSave_Click()
 {
+    CommitCellEdit();
     if (DataIsNew)
         return mnuFileSaveAs_Click();
     const QString text = QLatin1Char('"') + FileNameOfPath(DataFileName) + QLatin1Char('"')
@@ -192,6 +204,7 @@ bool mnuFileSave_Click()
 
 bool mnuFileSaveAs_Click()
 {
+    CommitCellEdit();
     const QString chosen = Messages().saveFileName(DialogTitle(1004), DataFileFolder(),
                                                    DataFileFilter(),
                                                    FileNameOfPath(DataFileName));

@@ -37,6 +37,9 @@ public:
     // Hides the in-cell editors Text1, Text2, Combo1 and ComboRScan,
     // dropping an edit that was open.
     virtual void HideCellEditors() {}
+    // Stores an open in-cell edit of the FM grid as leaving its cell would;
+    // nothing when no editor is open.
+    virtual void CommitCellEdit() {}
     // Shows grid `index` (0 channels, 1 unused, 2 FM presets), hides the others.
     virtual void ShowGrid(int index) { (void)index; }
     // The channel grid's double-click action: opens the channel editor for

@@ -72,6 +72,9 @@ public:
     int VisibleGridIndex() const;
     // Hides the four in-cell editors; an open edit is dropped.
     void HideCellEditors() override;
+    // Commits the open FM in-cell edit (the save, write and closing commands
+    // call this first, so what the editor shows is what they act on).
+    void CommitCellEdit() override;
     // Redraws one column of the channel grid for every used channel.
     void ReShowCols(int column) override { ReShowCols(QVector<int>{column}); }
     // The channel editor for the channel grid's current row.

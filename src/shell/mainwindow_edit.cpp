@@ -140,6 +140,12 @@ void FrmMain::SaveOldGridData(int grid)
     comboRScan_->hide();
 }
 
+void FrmMain::CommitCellEdit()
+{
+    if (text2_->isVisible() || comboRScan_->isVisible())
+        SaveOldGridData(2);
+}
+
 void FrmMain::ComboRScan_Click()
 {
     SaveOldGridData(2);

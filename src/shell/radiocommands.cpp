@@ -92,6 +92,9 @@ void MnuProWrite_Click()
 {
     if (RefuseWhileRadioBusy())
         return;
+    // The preset open in the FM grid's editor goes to the radio as shown.
+    if (Host())
+        Host()->CommitCellEdit();
     if (!StartRadioOperation(CommWrite) || !ConfirmRadioOperation(MessageTable.WriteConfirmText))
         return;
     ClearRadioImage();

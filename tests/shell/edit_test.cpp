@@ -2,8 +2,13 @@
 // FM grid's in-cell editing.
 #include "shellfixture.h"
 
+#include "data/modifiedcheck.h"
+#include "link/linkstate.h"
+#include "shell/radiocommands.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -393,4 +398,52 @@ TEST_F(ShellTest, OpenEditorFollowsItsCellWhenTheGridScrolls)
     EXPECT_EQ(w->Text2()->geometry(), QRect(g->mapTo(w->centralWidget(), cellRect.topLeft()), cellRect.size()));
     key(w->Text2(), Qt::Key_Return);
     EXPECT_EQ(cell(2, 3, 1), "95.00");
+}
+
+// A frequency typed into the FM editor and not yet committed is what the
+// user sees: saving, closing the window and writing to the radio act on it.
+TEST_F(ShellTest, AnOpenFmEditIsStoredBeforeSaveCloseAndWrite)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    enum Command { SaveAs, Close, Write };
+    struct Case {
+        const char* name;
+        Command command;
+    };
+    const Case cases[] = {{"Save As", SaveAs}, {"close box", Close}, {"Write", Write}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshData();
+        Script().clear();
+        open();
+        w->ShowGrid(2);
+        editFmFrequency(5, "99.5");
+        switch (c.command) {
+        case SaveAs:
+            Script().queueFile(dir.filePath(QStringLiteral("fm.dat")));
+            EXPECT_TRUE(mnuFileSaveAs_Click());
+            // Saved with the preset: nothing is left to lose.
+            EXPECT_FALSE(IsDataChanged());
+            EXPECT_EQ(FmStoredToFreqText(TrimFixedString(SavedRadioData.FmChannelTable[4].FmFreq)),
+                      "99.50");
+            break;
+        case Close:
+            // The edit makes the data modified, so closing asks; Cancel keeps the window.
+            Script().queueAnswer(MessageService::Answer::Cancel);
+            EXPECT_FALSE(w->close());
+            EXPECT_EQ(Script().texts(),
+                      QStringList{GetLangSectionText(QStringLiteral("MSG"), QStringLiteral("9001"), 512)});
+            break;
+        case Write:
+            ComPortNumber.clear();  // the command stops at the port
+            MnuProWrite_Click();
+            break;
+        }
+        const FmChannelRecord& e = RadioData.FmChannelTable[4];
+        EXPECT_EQ(e.FmChannelUsed, 1);
+        EXPECT_EQ(FmStoredToFreqText(TrimFixedString(e.FmFreq)), "99.50");
+        EXPECT_EQ(cell(2, 5, 1), "99.50");
+        EXPECT_FALSE(w->Text2()->isVisible());
+    }
 }
