@@ -30,6 +30,25 @@ bool readLines(const QString& path, QStringList& lines, QString& eol)
     return true;
 }
 
+// The file's lines as stored (line ends removed), for a rewrite that keeps
+// every line it does not change byte for byte, whatever its encoding.
+bool readRawLines(const QString& path, QList<QByteArray>& lines, QString& eol)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    eol = bytes.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return true;
+}
+
 struct KeyLine {
     int sectionLine = -1;  // line of the section header, -1 when missing
     int keyLine = -1;      // line of the key, -1 when missing
@@ -95,23 +114,29 @@ QString readString(const QString& path, const QString& section, const QString& k
 bool writeString(const QString& path, const QString& section, const QString& key,
                  const QString& value)
 {
-    QStringList lines;
+    QList<QByteArray> raw;
     QString eol = QStringLiteral("\r\n");
-    if (QFile::exists(path) && !readLines(path, lines, eol))
+    if (QFile::exists(path) && !readRawLines(path, raw, eol))
         return false;
-    const QString entry = key + QLatin1Char('=') + value;
+    QStringList lines;  // decoded only to find the section and key
+    for (const QByteArray& line : raw)
+        lines << QString::fromUtf8(line);
+    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
+        lines.first().remove(0, 1);
+    const QByteArray entry = (key + QLatin1Char('=') + value).toUtf8();
     KeyLine k = findKey(lines, section, key);
     if (k.keyLine >= 0) {
-        lines[k.keyLine] = entry;
+        raw[k.keyLine] = entry;
     } else if (k.sectionLine >= 0) {
-        lines.insert(k.lastLine + 1, entry);
+        raw.insert(k.lastLine + 1, entry);
     } else {
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+        raw << (QLatin1Char('[') + section + QLatin1Char(']')).toUtf8() << entry;
     }
+    const QByteArray lineEnd = eol.toLatin1();
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write((lines.join(eol) + eol).toUtf8());
+    f.write(raw.join(lineEnd) + lineEnd);
     return f.commit();
 }
 

@@ -82,6 +82,18 @@ TEST(Profile, WriteReplacesInPlaceAndKeepsEverythingElse)
     EXPECT_TRUE(readFile(path).endsWith("[new]\r\nk=v\r\n"));
 }
 
+// Lines the program does not change come back byte for byte, also when they
+// are not UTF-8 (a settings file written in a Windows code page).
+TEST(Profile, WriteKeepsOtherLinesInAnyEncoding)
+{
+    QTemporaryDir dir;
+    const QByteArray gbkSkin("Skin=\xC6\xA4\xB7\xF4");  // not UTF-8
+    QString path = writeFile(dir, "\xEF\xBB\xBF[language]\r\n" + gbkSkin + "\r\ncomPort=ttyS0\r\n");
+    ASSERT_TRUE(Profile::writeString(path, "language", "comPort", "ttyUSB0"));
+    EXPECT_EQ(readFile(path),
+              "\xEF\xBB\xBF[language]\r\n" + gbkSkin + "\r\ncomPort=ttyUSB0\r\n");
+}
+
 TEST(Profile, WriteCreatesAMissingFile)
 {
     QTemporaryDir dir;
