@@ -182,6 +182,13 @@ void RestoreMainWindowPosition(QWidget* w)
     const int height = value("MainHeight", screenSize.height());
     w->move(left, top);
     w->resize(qMax(width, 1), qMax(height, 1));
+    // A place on no screen (a monitor since unplugged, a damaged value) would
+    // leave the window out of reach: it then starts at the screen's corner.
+    bool onScreen = false;
+    for (const QScreen* s : QGuiApplication::screens())
+        onScreen = onScreen || s->availableGeometry().intersects(QRect(QPoint(left, top), w->size()));
+    if (!onScreen && screen)
+        w->move(screen->availableGeometry().topLeft());
 }
 
 void StoreMainWindowPosition(QWidget* w)

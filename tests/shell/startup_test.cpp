@@ -186,6 +186,18 @@ TEST_F(ShellStartup, WindowPositionStore)
     QWidget third;
     RestoreMainWindowPosition(&third);
     EXPECT_EQ(third.pos(), QPoint(0, 40));
+
+    // A place on no screen (a monitor since unplugged) starts the window at
+    // the screen's corner, where it can be reached.
+    for (const char* place : {"-9000000", "9000000"}) {
+        store.setValue(QStringLiteral("MainLeft"), QLatin1String(place));
+        store.setValue(QStringLiteral("MainTop"), QLatin1String(place));
+        store.sync();
+        QWidget lost;
+        RestoreMainWindowPosition(&lost);
+        EXPECT_EQ(lost.pos(), lost.screen()->availableGeometry().topLeft()) << place;
+        EXPECT_EQ(lost.size(), QSize(640, 480)) << place;
+    }
 }
 
 TEST_F(ShellStartup, MinimisedWindowKeepsThePreviousPosition)
