@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QRandomGenerator>
 #include <QToolBar>
 
 namespace {
@@ -429,4 +430,39 @@ TEST_F(ShellTest, InCellTextBoxesAreHookedWhileTheWindowLives)
     open();
     EXPECT_TRUE(IsTextBoxHooked(w->Text2()));
     EXPECT_TRUE(IsTextBoxHooked(w->findChild<QLineEdit*>("Text1")));
+}
+
+// Records of random field values that pass the file checks, as a damaged data
+// file holds them, are drawn without reading past a list or the grid, and
+// the FM editors open and commit over them.
+TEST_F(ShellTest, RandomRecordsAreDrawnAndEdited)
+{
+    open();
+    QRandomGenerator rng(514);
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray bytes(DataFileSize, '\0');
+        for (auto& c : bytes)
+            c = char(rng.bounded(256));
+        ASSERT_TRUE(ParseDataFileBytes(bytes, RadioData, ChannelTable));
+        const int count = int(rng.bounded(1, ChannelTableSize + 1));
+        RadioData.ChannelCount = qint16(count);
+        for (int i = 0; i < count; ++i)
+            ChannelTable[size_t(i)].ChannelNo = qint16(i + 1 == count ? VfoChannelNo : i + 1);
+        Script().clear();
+        w->ShowListByData();
+        w->ShowGrid(2);
+        const int row = int(rng.bounded(1, 101));
+        grid(2)->SetCurrentCell(row, 2);
+        w->MSFlexGrid1_DblClick(2);
+        grid(2)->SetCurrentCell(row, 1);
+        w->MSFlexGrid1_DblClick(2);
+        grid(2)->SetCurrentCell(row == 100 ? 1 : row + 1, 1);
+        w->ShowGrid(0);
+        grid(0)->SetCurrentCell(int(rng.bounded(1, 514)), 1);
+        key(grid(0), Qt::Key_C, Qt::ControlModifier);
+        grid(0)->SetCurrentCell(int(rng.bounded(1, 514)), 1);
+        key(grid(0), Qt::Key_V, Qt::ControlModifier);
+        w->ReShowCols({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    }
 }
