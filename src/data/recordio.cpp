@@ -9,24 +9,9 @@
 
 namespace {
 
-template <class IO> void Fields(IO& io, DtmfCodeEntry& r);
-template <class IO> void Fields(IO& io, DtmfShortCodeEntry& r);
-template <class IO> void Fields(IO& io, DtmfRecord& r);
-template <class IO> void Fields(IO& io, TwoToneEntry& r);
-template <class IO> void Fields(IO& io, TwoToneRecord& r);
-template <class IO> void Fields(IO& io, InfoCodeRecord& r);
-template <class IO> void Fields(IO& io, FiveToneEntry& r);
-template <class IO> void Fields(IO& io, FiveToneRecord& r);
-template <class IO> void Fields(IO& io, OptionRecord& r);
-template <class IO> void Fields(IO& io, ScanRecord& r);
-template <class IO> void Fields(IO& io, AlertRecord& r);
-template <class IO> void Fields(IO& io, SignallingRecord& r);
-template <class IO> void Fields(IO& io, FmChannelRecord& r);
-template <class IO> void Fields(IO& io, CommBookEntry& r);
-template <class IO> void Fields(IO& io, RogerBeepTone& r);
-template <class IO> void Fields(IO& io, RogerBeepPattern& r);
-template <class IO> void Fields(IO& io, RadioDataRecord& r);
-template <class IO> void Fields(IO& io, ChannelRecord& r);
+#define ZR_DECLARE_FIELDS(Type) template <class IO> void Fields(IO& io, Type& r);
+ZR_FILE_RECORDS(ZR_DECLARE_FIELDS)
+#undef ZR_DECLARE_FIELDS
 
 template <class T>
 constexpr bool IsScalarField = std::is_same_v<T, quint8> || std::is_same_v<T, qint16> ||
@@ -175,28 +160,11 @@ template <class IO> void Fields(IO& io, ChannelRecord& r)
 
 // The writer only reads the fields it is handed, so the record's constness is
 // set aside to share the one field list with the reader.
-#define ZR_RECORD_IO(Type)                                                                  \
+#define ZR_DEFINE_RECORD_IO(Type)                                                         \
     void WriteRecord(ByteWriter& w, const Type& r) { Fields(w, const_cast<Type&>(r)); }   \
     void ReadRecord(ByteReader& in, Type& r) { Fields(in, r); }
-ZR_RECORD_IO(DtmfCodeEntry)
-ZR_RECORD_IO(DtmfShortCodeEntry)
-ZR_RECORD_IO(DtmfRecord)
-ZR_RECORD_IO(TwoToneEntry)
-ZR_RECORD_IO(TwoToneRecord)
-ZR_RECORD_IO(InfoCodeRecord)
-ZR_RECORD_IO(FiveToneEntry)
-ZR_RECORD_IO(FiveToneRecord)
-ZR_RECORD_IO(OptionRecord)
-ZR_RECORD_IO(ScanRecord)
-ZR_RECORD_IO(AlertRecord)
-ZR_RECORD_IO(SignallingRecord)
-ZR_RECORD_IO(FmChannelRecord)
-ZR_RECORD_IO(CommBookEntry)
-ZR_RECORD_IO(RogerBeepTone)
-ZR_RECORD_IO(RogerBeepPattern)
-ZR_RECORD_IO(RadioDataRecord)
-ZR_RECORD_IO(ChannelRecord)
-#undef ZR_RECORD_IO
+ZR_FILE_RECORDS(ZR_DEFINE_RECORD_IO)
+#undef ZR_DEFINE_RECORD_IO
 
 QByteArray DataFileBytes(const RadioDataRecord& data, const ChannelTableArray& channels)
 {

@@ -100,28 +100,18 @@ private:
 };
 
 // Field-by-field writers and readers, one pair per record type.
-#define ZR_RECORD_IO(Type)                 \
+// The record types a data file holds, listed once: X(Type) for each.
+#define ZR_FILE_RECORDS(X)                                                                \
+    X(DtmfCodeEntry) X(DtmfShortCodeEntry) X(DtmfRecord) X(TwoToneEntry) X(TwoToneRecord) \
+    X(InfoCodeRecord) X(FiveToneEntry) X(FiveToneRecord) X(OptionRecord) X(ScanRecord)     \
+    X(AlertRecord) X(SignallingRecord) X(FmChannelRecord) X(CommBookEntry)                 \
+    X(RogerBeepTone) X(RogerBeepPattern) X(RadioDataRecord) X(ChannelRecord)
+
+#define ZR_DECLARE_RECORD_IO(Type)                  \
     void WriteRecord(ByteWriter& w, const Type& r); \
     void ReadRecord(ByteReader& in, Type& r);
-ZR_RECORD_IO(DtmfCodeEntry)
-ZR_RECORD_IO(DtmfShortCodeEntry)
-ZR_RECORD_IO(DtmfRecord)
-ZR_RECORD_IO(TwoToneEntry)
-ZR_RECORD_IO(TwoToneRecord)
-ZR_RECORD_IO(InfoCodeRecord)
-ZR_RECORD_IO(FiveToneEntry)
-ZR_RECORD_IO(FiveToneRecord)
-ZR_RECORD_IO(OptionRecord)
-ZR_RECORD_IO(ScanRecord)
-ZR_RECORD_IO(AlertRecord)
-ZR_RECORD_IO(SignallingRecord)
-ZR_RECORD_IO(FmChannelRecord)
-ZR_RECORD_IO(CommBookEntry)
-ZR_RECORD_IO(RogerBeepTone)
-ZR_RECORD_IO(RogerBeepPattern)
-ZR_RECORD_IO(RadioDataRecord)
-ZR_RECORD_IO(ChannelRecord)
-#undef ZR_RECORD_IO
+ZR_FILE_RECORDS(ZR_DECLARE_RECORD_IO)
+#undef ZR_DECLARE_RECORD_IO
 
 // The record's bytes as a data file holds them (Type::FileSize bytes).
 template <class Type>

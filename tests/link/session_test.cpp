@@ -77,6 +77,20 @@ protected:
         }
         EXPECT_TRUE(radio.strayWrites().isEmpty());
     }
+    // A full read or write moved every block of its plan, none twice into the
+    // data, and counted each on the progress once.
+    void expectEveryBlockMovedOnce(int op)
+    {
+        if (op == CommRead) {
+            EXPECT_EQ(unique(radio.addresses(Req::Read)), fullReadOrder());
+            expectImageIsTheRadios(fullReadOrder());
+            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
+        } else {
+            EXPECT_EQ(unique(radio.addresses(Req::Write)), fullWriteOrder());
+            expectRadioHoldsTheImage(fullWriteOrder());
+            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
+        }
+    }
     void clearRecords()
     {
         ChannelTable.fill(ChannelRecord{});
@@ -471,15 +485,7 @@ TEST_F(SessionRun, FaultyRepliesAreResentAndNothingIsLost)
         else
             EXPECT_EQ(radio.count(Req::Any), baseline);
         EXPECT_EQ(radio.count(Req::End), 1);
-        if (c.op == CommRead) {
-            EXPECT_EQ(unique(radio.addresses(Req::Read)), fullReadOrder());
-            expectImageIsTheRadios(fullReadOrder());
-            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
-        } else {
-            EXPECT_EQ(unique(radio.addresses(Req::Write)), fullWriteOrder());
-            expectRadioHoldsTheImage(fullWriteOrder());
-            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
-        }
+        expectEveryBlockMovedOnce(c.op);
     }
 }
 
@@ -562,15 +568,7 @@ TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
             continue;
         }
         // Every block moved, none skipped; progress counted once per block.
-        if (c.op == CommRead) {
-            EXPECT_EQ(unique(radio.addresses(Req::Read)), fullReadOrder());
-            expectImageIsTheRadios(fullReadOrder());
-            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
-        } else {
-            EXPECT_EQ(unique(radio.addresses(Req::Write)), fullWriteOrder());
-            expectRadioHoldsTheImage(fullWriteOrder());
-            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
-        }
+        expectEveryBlockMovedOnce(c.op);
         // The progress went back to 0 with the new handshake and on from there.
         const int zeroAgain = int(ui.values.lastIndexOf(0));
         EXPECT_GT(zeroAgain, 0);

@@ -5,6 +5,7 @@
 #include "data/recordio.h"
 #include "platform/ui/textboxhook.h"
 #include "shell/cellformat.h"
+#include "support/randomrecords.h"
 
 #include <QHeaderView>
 #include <QMenuBar>
@@ -441,14 +442,7 @@ TEST_F(ShellTest, RandomRecordsAreDrawnAndEdited)
     QRandomGenerator rng(514);
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
-        QByteArray bytes(DataFileSize, '\0');
-        for (auto& c : bytes)
-            c = char(rng.bounded(256));
-        ASSERT_TRUE(ParseDataFileBytes(bytes, RadioData, ChannelTable));
-        const int count = int(rng.bounded(1, ChannelTableSize + 1));
-        RadioData.ChannelCount = qint16(count);
-        for (int i = 0; i < count; ++i)
-            ChannelTable[size_t(i)].ChannelNo = qint16(i + 1 == count ? VfoChannelNo : i + 1);
+        FillRandomRecordsThatPassTheFileChecks(rng);
         Script().clear();
         w->ShowListByData();
         w->ShowGrid(2);
