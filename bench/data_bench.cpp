@@ -4,7 +4,6 @@
 #include "data/channeltable.h"
 #include "data/datafile.h"
 #include "data/defaults.h"
-#include "data/freqtext.h"
 #include "data/messages.h"
 #include "data/modifiedcheck.h"
 #include "data/startupfile.h"

@@ -7,7 +7,6 @@
 #include "data/langtext.h"
 #include "data/messages.h"
 #include "data/state.h"
-#include "platform/programfolder.h"
 #include "shell/mainwindow.h"
 #include "variants/variant.h"
 

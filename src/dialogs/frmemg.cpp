@@ -1,11 +1,9 @@
 #include "dialogs/frmemg.h"
 
-#include "data/langtext.h"
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
 #include "data/ui/formtexts.h"
 #include "link/embeddedinfo.h"
-#include "link/testdata.h"
 #include "variants/variant.h"
 
 #include <QComboBox>

@@ -2,7 +2,6 @@
 
 #include "platform/profilefile.h"
 #include "platform/writablefiles.h"
-#include "platform/programfolder.h"
 
 #include <QFileInfo>
 #include <QSerialPortInfo>

@@ -22,7 +22,6 @@ SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
         QTimer::singleShot(0, this, [this, opening] {
             if (opening != m_openings || !m_port.isOpen())
                 return;
-            m_lastError = QSerialPort::ResourceError;
             setErrorString(m_port.errorString());
             m_port.close();
         });
@@ -35,7 +34,6 @@ bool SerialTransport::open()
         m_port.close();
     const QString name = ComPortNumber.trimmed();
     if (name.isEmpty()) {
-        m_lastError = QSerialPort::DeviceNotFoundError;
         setErrorString(QStringLiteral("No serial port is chosen."));
         return false;
     }
@@ -46,12 +44,10 @@ bool SerialTransport::open()
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        m_lastError = m_port.error();
         setErrorString(m_port.errorString());
         return false;
     }
     ++m_openings;
-    m_lastError = QSerialPort::NoError;
     clearBuffers();
     return true;
 }
@@ -66,7 +62,6 @@ void SerialTransport::close()
 bool SerialTransport::write(const QByteArray& bytes)
 {
     if (!m_port.isOpen() || m_port.write(bytes) != bytes.size()) {
-        m_lastError = m_port.error();
         setErrorString(m_port.errorString());
         return false;
     }

@@ -18,14 +18,10 @@ public:
     bool isOpen() const override { return m_port.isOpen(); }
     bool write(const QByteArray& bytes) override;
 
-    // The port's error of the last failed open or write.
-    QSerialPort::SerialPortError lastError() const { return m_lastError; }
-
 protected:
     void discardDeviceBuffers() override;
 
 private:
     QSerialPort m_port;
-    QSerialPort::SerialPortError m_lastError = QSerialPort::NoError;
     int m_openings = 0;  // successful opens so far
 };

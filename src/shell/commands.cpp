@@ -7,7 +7,6 @@
 #include "data/modifiedcheck.h"
 #include "data/state.h"
 #include "data/texthelpers.h"
-#include "link/linkstate.h"
 #include "link/testdata.h"
 #include "link/ui/frmcomset.h"
 #include "link/ui/frmtestdata.h"

@@ -65,10 +65,7 @@ void InstallSessionUi(MainWindowHost* host)
         if (Host())
             Host()->ShowListByData();
     };
-    g_sessionUi->embeddedViewer = [] {
-        FrmEMG viewer(HostWindow());
-        viewer.exec();
-    };
+    g_sessionUi->embeddedViewer = [] { FrmEMG::ShowModal(HostWindow()); };
     Link().setUi(g_sessionUi.get());
 }
 

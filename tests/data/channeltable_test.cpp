@@ -1,6 +1,5 @@
 #include "data/channeltable.h"
 #include "data/freqtext.h"
-#include "data/langtext.h"
 #include "data/rogerpatterns.h"
 #include "data/state.h"
 #include "support/testenv.h"

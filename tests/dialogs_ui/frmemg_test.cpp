@@ -5,7 +5,6 @@
 #include "dialogs/frmemg.h"
 #include "link/embeddedinfo.h"
 #include "link/image.h"
-#include "link/testdata.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
 

@@ -1,7 +1,6 @@
 #include "codecfixture.h"
 
 #include "data/recordio.h"
-#include "variants/variant.h"
 
 TEST_F(CodecTest, OptionsBothWays)
 {

@@ -4,7 +4,6 @@
 
 #include "data/modifiedcheck.h"
 #include "link/linkstate.h"
-#include "shell/radiocommands.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

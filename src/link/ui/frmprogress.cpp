@@ -1,7 +1,6 @@
 #include "link/ui/frmprogress.h"
 
 #include "data/messages.h"
-#include "data/state.h"
 #include "data/ui/formtexts.h"
 #include "link/ui/twips.h"
 
