@@ -5,14 +5,12 @@
 // and column are drawn by the view's own headers, so they stay in place while
 // the cells scroll. Widths and heights are given in twips (15 per pixel).
 
+#include "link/ui/twips.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
 #include <QVector>
-
-constexpr int TwipsPerPixel = 15;
-inline int TwipsToPixels(double twips) { return int(twips / TwipsPerPixel + 0.5); }
-inline double PixelsToTwips(int pixels) { return double(pixels) * TwipsPerPixel; }
 
 class FlexGridModel : public QAbstractTableModel {
     Q_OBJECT

@@ -1,4 +1,6 @@
 #pragma once
-// Sizes of the dialogs' design, in twips, as pixels at 96 dots per inch.
+// Lengths of the forms' design are twips: 15 to a pixel at 96 dots per inch.
 
-constexpr int TwipsToPixels(int twips) { return (twips + 7) / 15; }
+constexpr int TwipsPerPixel = 15;
+constexpr int TwipsToPixels(double twips) { return int(twips / TwipsPerPixel + 0.5); }
+constexpr double PixelsToTwips(int pixels) { return double(pixels) * TwipsPerPixel; }
