@@ -32,11 +32,6 @@ namespace {
 
 MainWindowHost* g_host = nullptr;
 
-QWidget* HostWindow()
-{
-    return g_host ? g_host->HostWidget() : nullptr;
-}
-
 template <typename T>
 T* HostChild(const char* name)
 {
@@ -117,6 +112,11 @@ void SetMainWindowHost(MainWindowHost* host)
 MainWindowHost* Host()
 {
     return g_host;
+}
+
+QWidget* HostWindow()
+{
+    return g_host ? g_host->HostWidget() : nullptr;
 }
 
 bool AskSaveModifiedData()

@@ -50,6 +50,9 @@ public:
 // The main window installs itself (nullptr when it goes away).
 void SetMainWindowHost(MainWindowHost* host);
 MainWindowHost* Host();
+// The main window's widget, the parent of the commands' dialogs; nullptr
+// when no main window is installed.
+QWidget* HostWindow();
 
 // File menu.
 void mnuFileNew_Click();

@@ -23,11 +23,6 @@ namespace {
 
 std::unique_ptr<DialogSessionUi> g_sessionUi;
 
-QWidget* HostWindow()
-{
-    return Host() ? Host()->HostWidget() : nullptr;
-}
-
 // Sets the operation and opens the port; on failure (the session has shown
 // its port message) the operation is back to none.
 bool StartRadioOperation(int operation)
