@@ -1,5 +1,6 @@
 #include "link/frame.h"
 
+#include "data/freqtext.h"
 #include "data/records.h"
 #include "variants/variant.h"
 
@@ -155,7 +156,7 @@ bool IsBuildBand(int band)
 
 QString BandTextOfRadioBand(int band)
 {
-    return IsBuildBand(band) ? CurrentVariant().bandTexts.at(band) : QString();
+    return BandTextOf(band);
 }
 
 bool ParseBlockReply(const QByteArray& bytes, BlockReply* out)

@@ -142,10 +142,18 @@ TEST_F(ModifiedCheck, CountsOutOfRangeNeverReadPastTheTable)
 {
     RadioData.ChannelCount = SavedRadioData.ChannelCount = 600;
     EXPECT_FALSE(IsDataChanged());  // 513 records compared, none beyond
+    // ... and the last record of the table is one of them.
+    const ChannelRecord last = ChannelTable[ChannelTableSize - 1];
+    ChannelTable[ChannelTableSize - 1].RxFreq = "044600000";
+    EXPECT_TRUE(IsDataChanged());
+    ChannelTable[ChannelTableSize - 1] = last;
     RadioData.ChannelCount = SavedRadioData.ChannelCount = -4;
     EXPECT_FALSE(IsDataChanged());
     RadioData.Signalling.Dtmf.Codes[0].Length = SavedRadioData.Signalling.Dtmf.Codes[0].Length = 300;
     EXPECT_FALSE(IsDataChanged());
+    // The whole field is compared, however long the code claims to be.
+    RadioData.Signalling.Dtmf.Codes[0].Text = "123456789012345678901234";
+    EXPECT_TRUE(IsDataChanged());
 }
 
 }  // namespace
