@@ -2,38 +2,14 @@
 #include "link/ports.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
+#include "support/pty.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 namespace {
-
-// A pseudo-terminal: a character device the system's port list never shows.
-class Pty {
-public:
-    Pty()
-    {
-        fd_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (fd_ >= 0 && ::grantpt(fd_) == 0 && ::unlockpt(fd_) == 0)
-            path_ = QString::fromLocal8Bit(::ptsname(fd_));
-    }
-    ~Pty()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    QString path() const { return path_; }
-
-private:
-    int fd_ = -1;
-    QString path_;
-};
 
 class PortsTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "data/messages.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
+#include "support/pty.h"
 #include "support/testenv.h"
 
 #include <QComboBox>
@@ -21,33 +22,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 namespace {
-
-class Pty {
-public:
-    Pty()
-    {
-        fd_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (fd_ >= 0 && ::grantpt(fd_) == 0 && ::unlockpt(fd_) == 0)
-            path_ = QString::fromLocal8Bit(::ptsname(fd_));
-    }
-    ~Pty() { close(); }
-    void close()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-    QString path() const { return path_; }
-
-private:
-    int fd_ = -1;
-    QString path_;
-};
 
 class ComSetTest : public ::testing::Test {
 protected:
