@@ -43,11 +43,6 @@ quint8 HexPair(const QString& text, int pos)
     return quint8(high * 16 + low);
 }
 
-QString ByteToHex2(quint8 value)
-{
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 bool AllDigits(const QString& text)
 {
     if (text.isEmpty())

@@ -20,8 +20,6 @@ int ToBits(qint64 value, int bits);
 // The two characters of `text` at 0-based `pos` read as a hexadecimal byte;
 // anything but two hexadecimal digits is a conversion error.
 quint8 HexPair(const QString& text, int pos);
-// Two upper-case hexadecimal digits.
-QString ByteToHex2(quint8 value);
 // True when `text` is not empty and holds only the digits 0..9.
 bool AllDigits(const QString& text);
 

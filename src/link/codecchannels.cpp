@@ -7,6 +7,7 @@
 #include "data/defaults.h"
 #include "data/freqtext.h"
 #include "data/state.h"
+#include "data/texthelpers.h"
 #include "platform/messageservice.h"
 #include "variants/variant.h"
 
