@@ -45,11 +45,6 @@ void Redraw()
         g_host->ShowListByData();
 }
 
-QString DataFileFilter()
-{
-    return InLanguage(MessageTable.DataFileText) + QStringLiteral(" (*.dat)");
-}
-
 // A menu caption as a dialog title: without its mnemonic ("&Open...",
 // "打开(&O)...") and the trailing dots.
 QString DialogTitle(int key)
@@ -117,6 +112,11 @@ MainWindowHost* Host()
 QWidget* HostWindow()
 {
     return g_host ? g_host->HostWidget() : nullptr;
+}
+
+QString DataFileFilter()
+{
+    return InLanguage(MessageTable.DataFileText) + QStringLiteral(" (*.dat)");
 }
 
 bool AskSaveModifiedData()

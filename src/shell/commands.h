@@ -53,6 +53,9 @@ MainWindowHost* Host();
 // The main window's widget, the parent of the commands' dialogs; nullptr
 // when no main window is installed.
 QWidget* HostWindow();
+// The data-file filter of the open and save dialogs, in the current
+// language ("Data File (*.dat)").
+QString DataFileFilter();
 
 // File menu.
 void mnuFileNew_Click();

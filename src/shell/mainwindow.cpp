@@ -376,7 +376,6 @@ QTreeWidgetItem* FrmMain::TreeNode(const QString& key) const
 
 void FrmMain::LoadShowTree()
 {
-    dataFileFilter_ = InLanguage(MessageTable.DataFileText) + QStringLiteral(" (*.dat)");
     tree_->clear();
     auto* root = new QTreeWidgetItem(tree_);
     root->setText(0, ModelDisplayName);

@@ -97,9 +97,8 @@ public:
     // The tree node with that key ("N1"), or nullptr.
     QTreeWidgetItem* TreeNode(const QString& key) const;
     bool IsLoaded() const { return mainWindowLoaded_; }
-    // The data-file filter of the open and save dialogs, in the current
-    // language ("Data File (*.dat)").
-    QString DataFileFilter() const { return dataFileFilter_; }
+    // The data-file filter of the open and save dialogs (shell/commands.h).
+    QString DataFileFilter() const { return ::DataFileFilter(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -150,7 +149,6 @@ private:
     QToolBar* toolBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* statusText_ = nullptr;
-    QString dataFileFilter_;  // Qt form: "Data File (*.dat)"
 };
 
 // The main window while it exists, else nullptr.
