@@ -8,6 +8,7 @@
 #include "link/linkstate.h"
 #include "link/ports.h"
 #include "link/ranges.h"
+#include "link/ui/twips.h"
 #include "link/testdata.h"
 #include "platform/profilefile.h"
 #include "platform/writablefiles.h"
@@ -29,7 +30,6 @@ int FactoryFres = 0;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int SettingRecordLength = 8;
 const QString SetupSection = QStringLiteral("language");
 
