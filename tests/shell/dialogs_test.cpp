@@ -98,9 +98,13 @@ TEST_F(ShellDialogs, BandChange)
         EXPECT_FALSE(dlg.Combo1[0]->isEnabled());
         EXPECT_EQ(dlg.Combo1[1]->count(), 6);
         EXPECT_EQ(dlg.Combo1[1]->currentIndex(), firstBand);
+        host->calls.clear();
         dlg.CommandOK->click();
         EXPECT_TRUE(Script().shown.isEmpty());
+        EXPECT_EQ(BandIndex, firstBand);
+        EXPECT_EQ(BandText, firstText);
         EXPECT_TRUE(IsDataChanged());
+        EXPECT_FALSE(host->calls.contains(QStringLiteral("ShowListByData")));
     }
     const int other = firstBand == 0 ? 1 : 0;
     {
