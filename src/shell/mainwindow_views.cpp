@@ -18,16 +18,6 @@ const QColor kHeaderText(0, 0, 155);
 const QColor kNumberText(0, 0, 255);
 const QColor kEvenRowBack(250, 250, 240);
 
-// The texts of a combo box, in order.
-QStringList ComboItems(const QComboBox* combo)
-{
-    QStringList items;
-    items.reserve(combo->count());
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 bool IsChannelRow(int number)
 {
     return number >= 1 && number <= ChannelTableSize;
@@ -46,8 +36,8 @@ void FrmMain::ShowListByData()
     FlexGrid* g2 = grids_[2];
     g0->Model()->BeginBatch();
     g2->Model()->BeginBatch();
-    const QStringList ctcss = ComboItems(comboCTCSS_);
-    const QStringList dcs = ComboItems(comboDCS_);
+    const QStringList& ctcss = CtcssToneTexts();
+    const QStringList& dcs = DcsCodeTexts();
     const CellTexts texts = CellTexts::Current();
     const int count = qBound(0, int(RadioData.ChannelCount), ChannelTableSize);
     for (int i = 0; i < count; ++i) {
@@ -160,8 +150,8 @@ void FrmMain::showChannelCell(const ChannelRecord& ch, int column, const QString
 void FrmMain::writeChannelRow(const ChannelRecord& ch)
 {
     FlexGrid* g0 = grids_[0];
-    const QStringList ctcss = ComboItems(comboCTCSS_);
-    const QStringList dcs = ComboItems(comboDCS_);
+    const QStringList& ctcss = CtcssToneTexts();
+    const QStringList& dcs = DcsCodeTexts();
     const CellTexts texts = CellTexts::Current();
     for (int col = 1; col <= 10; ++col)
         g0->SetTextMatrix(ch.ChannelNo, col, ChannelCellText(ch, col, ctcss, dcs, texts));
@@ -170,8 +160,8 @@ void FrmMain::writeChannelRow(const ChannelRecord& ch)
 void FrmMain::ReShowCols(const QVector<int>& columns)
 {
     FreqTextReportBatch oneReport;
-    const QStringList ctcss = ComboItems(comboCTCSS_);
-    const QStringList dcs = ComboItems(comboDCS_);
+    const QStringList& ctcss = CtcssToneTexts();
+    const QStringList& dcs = DcsCodeTexts();
     const CellTexts texts = CellTexts::Current();
     const int count = qBound(0, int(RadioData.ChannelCount), ChannelTableSize);
     for (int i = 0; i < count; ++i) {
