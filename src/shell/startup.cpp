@@ -35,7 +35,7 @@ const QString SetupSection = QStringLiteral("language");
 
 QString ReadSetupValue(const QString& key)
 {
-    return Profile::readString(MySetupFile(), SetupSection, key, QString(), 512).trimmed();
+    return Profile::readString(MySetupPath(), SetupSection, key, QString(), 512).trimmed();
 }
 
 // A whole number from a settings text; `def` when the text is not one.
@@ -76,11 +76,6 @@ void SetLanguage(int langIndex)
                                   : QStringLiteral("\\language\\english.ini");
 }
 
-QString MySetupFile()
-{
-    return MySetupPath();
-}
-
 QString SettingFile()
 {
     return WritableProgramFile(QStringLiteral("Setting.ini"));
@@ -97,7 +92,7 @@ void ReadStartupSettings()
 
     ComPortNumber = ResolveStartupPort(stored);
     if (FirstRunFlag)
-        Profile::writeString(MySetupFile(), SetupSection, QStringLiteral("IsFirstRun"),
+        Profile::writeString(MySetupPath(), SetupSection, QStringLiteral("IsFirstRun"),
                              QStringLiteral("0"));
     StoreComPort(ComPortNumber);
 }

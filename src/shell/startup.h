@@ -22,9 +22,9 @@ int LanguageOfLocale(const QLocale& locale);
 // "\language\english.ini") for language 1 or 2.
 void SetLanguage(int langIndex);
 
-// The settings files, in the program folder or, when it cannot be written,
-// in the user's configuration folder.
-QString MySetupFile();
+// The settings file Setting.ini, in the program folder or, when it cannot be
+// written, in the user's configuration folder (mysetup.ini: MySetupPath() of
+// link/ports.h).
 QString SettingFile();
 
 // Reads mysetup.ini; keeps the stored port when present, else takes the

@@ -2,6 +2,7 @@
 
 #include "data/state.h"
 #include "link/linkstate.h"
+#include "link/ports.h"
 #include "platform/profilefile.h"
 #include "shell/startup.h"
 #include "support/testenv.h"
@@ -126,7 +127,7 @@ TEST_F(ShellStartup, UnwritableProgramFolderUsesTheConfigurationFolder)
     startUp();
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const QString setup = QDir(config).filePath(QStringLiteral("language/mysetup.ini"));
-    EXPECT_EQ(MySetupFile(), setup);
+    EXPECT_EQ(MySetupPath(), setup);
     EXPECT_EQ(SetupValue(setup, "comPort"), QStringLiteral("ttyS0"));
     QWidget w;
     UnloadMainWindow(&w);
