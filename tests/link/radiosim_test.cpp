@@ -218,7 +218,7 @@ TEST(SimTransport, CollectsUpToTheThresholdThenHandsOverEverything)
 {
     RadioSim radio;
     RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("split:program:1:1:30"), &f, nullptr));
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("split:program:1:1:300"), &f, nullptr));
     radio.addFault(f);
     SimTransport t(&radio);
     int events = 0;
@@ -233,7 +233,9 @@ TEST(SimTransport, CollectsUpToTheThresholdThenHandsOverEverything)
     spin(10);
     EXPECT_EQ(events, 0);  // only the first piece is there
     EXPECT_EQ(t.bytesCollected(), 4);
-    spin(60);
+    // The second piece follows 300 ms later; a loaded machine may take longer.
+    for (int i = 0; i < 300 && events == 0; ++i)
+        spin(10);
     EXPECT_EQ(events, 1);
     EXPECT_TRUE(IsProgramReply(got));
 
