@@ -21,13 +21,18 @@ void NewData()
     DataIsNew = true;
     DataFileName = QStringLiteral("new.dat");
     BookFileName = QStringLiteral("new.cb");
+    InitDefaultData();
+    LoadStartupDataFile();
+}
+
+void InitDefaultData()
+{
     ResetAllData();
     RadioData.ChannelCount = 1;
     InitFmChannels();
     InitVfoRecord();
     InitFirstChannel();
     InitRogerBeepDefaults();
-    LoadStartupDataFile();
 }
 
 void ResetAllData()

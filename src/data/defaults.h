@@ -16,6 +16,11 @@
 // ModelString, BandIndex, BandText and BandLimits first.
 void NewData();
 
+// The defaults of File New, without the start-up data file: ResetAllData,
+// ChannelCount 1, InitFmChannels, InitVfoRecord, InitFirstChannel,
+// InitRogerBeepDefaults. The start-up data files are made from these alone.
+void InitDefaultData();
+
 // InitDtmfDefaults, InitTwoToneDefaults, InitSelCallDefaults,
 // InitOptionDefaults, InitScanDefaults, InitAlertDefaults, ResetCommuBook.
 void ResetAllData();

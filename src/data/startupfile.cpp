@@ -20,17 +20,12 @@ bool GenerateStartupDataFile(const Variant& variant, int band, const QString& pa
     BandText = BandTextOf(band);
     if (!ParseBandRange())
         return false;
-    // NewData without its last step: a start-up file is made from the
-    // defaults alone, never from another start-up file.
+    // A start-up file is made from the defaults alone, never from another
+    // start-up file.
     RadioData = RadioDataRecord();
     ChannelTable = ChannelTableArray();
     SavedChannelTable = ChannelTableArray();
-    ResetAllData();
-    RadioData.ChannelCount = 1;
-    InitFmChannels();
-    InitVfoRecord();
-    InitFirstChannel();
-    InitRogerBeepDefaults();
+    InitDefaultData();
     DataFileName = path;
     return SaveDataFile();
 }
