@@ -25,7 +25,6 @@ constexpr int WriteDoneKey = 2005;
 constexpr int FailedKey[4] = {0, 2006, 2007, 2008};  // by CommOperation
 
 constexpr int ReplyTimeoutMs = 300;
-constexpr qint32 ImageLastBlock = 0x5BF0;
 constexpr qint32 EmbeddedLastByte = 0x7AFF;
 const QString ExpectedVersion = QStringLiteral("V100");
 
@@ -98,11 +97,11 @@ bool LinkSession::StartSession()
     const int op = CommOperation;
     switch (op) {
     case CommRead:
-        TransferEnd = ImageLastBlock;
+        TransferEnd = LastImageBlock;
         TransferAddress = 0 - ReadBlockSize;
         break;
     case CommWrite:
-        TransferEnd = ImageLastBlock;
+        TransferEnd = LastImageBlock;
         TransferAddress = 0 - WriteBlockSize;
         break;
     case CommEmbeddedRead:
