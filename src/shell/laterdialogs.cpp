@@ -1,5 +1,7 @@
 #include "shell/laterdialogs.h"
 
+#include "report/frmprintlist.h"
+
 #include <map>
 
 namespace {
@@ -34,4 +36,8 @@ void InstallLaterDialogs()
     // Each dialog's layer adds one line here as it arrives, e.g.
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Print, [](QWidget* p) {
+        FrmPrintList d(p);
+        d.exec();
+    });
 }

@@ -12,6 +12,7 @@
 #include "link/testdata.h"
 #include "platform/profilefile.h"
 #include "platform/writablefiles.h"
+#include "report/printstrings.h"
 #include "shell/gridstate.h"
 #include "variants/variant.h"
 
@@ -154,6 +155,7 @@ void RunStartup(const QLocale& systemLocale)
     InitEmbeddedInfoDefaults();
     InitBilingualMessages();
     InitButtonCaptions();
+    InitPrintStrings();
     CheckFactoryMode();
 
     FeatureFlags = ReadFeatureFlags();

@@ -1,0 +1,70 @@
+// The communication book and the embedded message.
+
+#include "report/sections.h"
+
+#include "data/freqtext.h"
+#include "data/langtext.h"
+#include "data/state.h"
+#include "dialogs/frmemg.h"
+#include "report/printstrings.h"
+#include "report/reportwriter.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+void Prt_CommBook(ReportWriter& w)
+{
+    w.pageStart(InLanguage(CommBookItemText), 2);
+    const QString numberHead = GetLangText(3007);
+    const QString callIdHead = QStringLiteral("Call ID");
+    const QString nameHead = QStringLiteral("Name");
+    w.row({{10, numberHead}, {18, callIdHead}, {28, nameHead},
+           {38, numberHead}, {46, callIdHead}, {56, nameHead},
+           {66, numberHead}, {74, callIdHead}, {84, nameHead}});
+
+    // Three groups across the page: entries 0-49, 50-99 and 100-127.
+    constexpr double kGroupX[3] = {10, 38, 66};
+    for (int i = 0; i < 50; ++i) {
+        w.beginRow();
+        for (int group = 0; group < 3; ++group) {
+            const int entry = i + 50 * group;
+            if (entry >= CommBookSize)
+                break;
+            const CommBookEntry& e = RadioData.CommBook[size_t(entry)];
+            const double x = kGroupX[group];
+            w.item(x, QString::number(entry));
+            w.item(x + 8, TrimFixedString(e.BookCallId));
+            w.item(x + 18, TrimFixedString(e.BookName));
+        }
+    }
+    w.pageEnd();
+}
+
+void Prt_EMG(ReportWriter& w)
+{
+    const FrmEMG dialog;
+    w.pageStart(InLanguage(EmbeddedMessageItemText), 2);
+    auto label = [&](int i) { return dialog.Label1[size_t(i)]->text(); };
+    auto text = [&](int i) { return dialog.Text1(i)->text(); };
+    const std::pair<QString, QString> rows[] = {
+        {dialog.Label2->text(), text(0)},
+        {label(0), text(6)},
+        {label(9), text(7)},
+        {label(1), dialog.Combo1[0]->currentText()},
+        {label(2), dialog.Combo1[1]->currentText()},
+        {label(3), text(1)},
+        {label(4), text(2)},
+        {label(5), text(3)},
+        {label(8), text(5)},
+        {label(6) + QLatin1Char(' ') + label(7), dialog.Text1_4->toPlainText()},
+        {label(10), text(8)},
+        {label(11), text(9)},
+        {label(12), text(10)},
+        {label(13), text(11)},
+    };
+    for (const auto& [caption, value] : rows)
+        w.row({{10, caption}, {35, value}});
+    w.pageEnd();
+}

@@ -1,0 +1,10 @@
+// Sections whose dialogs are still to come.
+
+#include "report/sections.h"
+
+void Prt_UHFChannel(ReportWriter&) {}
+void Prt_Option(ReportWriter&) {}
+void Prt_DTMF(ReportWriter&) {}
+void Prt_2Tone(ReportWriter&) {}
+void Prt_5Tone(ReportWriter&) {}
+void Prt_Alert(ReportWriter&) {}
