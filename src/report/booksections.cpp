@@ -5,14 +5,11 @@
 #include "data/freqtext.h"
 #include "data/langtext.h"
 #include "data/state.h"
+#include "data/ui/formview.h"
 #include "dialogs/frmemg.h"
 #include "report/printstrings.h"
 #include "report/reportwriter.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 void Prt_CommBook(ReportWriter& w)
 {
@@ -45,20 +42,21 @@ void Prt_CommBook(ReportWriter& w)
 void Prt_EMG(ReportWriter& w)
 {
     const FrmEMG dialog;
+    const FormView v(&dialog);
     w.pageStart(InLanguage(EmbeddedMessageItemText), 2);
-    auto label = [&](int i) { return dialog.Label1[size_t(i)]->text(); };
-    auto text = [&](int i) { return dialog.Text1(i)->text(); };
+    auto label = [&](int i) { return v.text(QStringLiteral("Label1_%1").arg(i)); };
+    auto text = [&](int i) { return v.text(QStringLiteral("Text1_%1").arg(i)); };
     const std::pair<QString, QString> rows[] = {
-        {dialog.Label2->text(), text(0)},
+        {v.text(QStringLiteral("Label2")), text(0)},
         {label(0), text(6)},
         {label(9), text(7)},
-        {label(1), dialog.Combo1[0]->currentText()},
-        {label(2), dialog.Combo1[1]->currentText()},
+        {label(1), v.text(QStringLiteral("Combo1_0"))},
+        {label(2), v.text(QStringLiteral("Combo1_1"))},
         {label(3), text(1)},
         {label(4), text(2)},
         {label(5), text(3)},
         {label(8), text(5)},
-        {label(6) + QLatin1Char(' ') + label(7), dialog.Text1_4->toPlainText()},
+        {label(6) + QLatin1Char(' ') + label(7), text(4)},
         {label(10), text(8)},
         {label(11), text(9)},
         {label(12), text(10)},

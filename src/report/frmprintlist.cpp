@@ -1,7 +1,8 @@
 #include "report/frmprintlist.h"
 
 #include "data/langtext.h"
-#include "link/ui/twips.h"
+#include "data/ui/labelplace.h"
+#include "data/ui/twips.h"
 #include "platform/messageservice.h"
 #include "platform/ui/printerservice.h"
 #include "report/printreport.h"
@@ -11,12 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-QRect TwipsRect(int left, int top, int width, int height)
-{
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
-}
 
 struct Place {
     int left, top, width, height;
@@ -43,7 +38,7 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent)
     auto button = [this](const char* name, const Place& p) {
         auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(TwipsRect(p.left, p.top, p.width, p.height));
+        PlaceTwips(b, p.left, p.top, p.width, p.height);
         b->setAutoDefault(false);
         return b;
     };
@@ -58,7 +53,7 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent)
         const Place& p = kCheckPlaces[i];
         auto* box = new QCheckBox(this);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        box->setGeometry(TwipsRect(p.left, p.top, p.width, p.height));
+        PlaceTwips(box, p.left, p.top, p.width, p.height);
         Check1[size_t(i)] = box;
     }
     Check1[1]->hide();

@@ -1,13 +1,11 @@
 #include "report/paintersurface.h"
 
+#include "platform/safefile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinter>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 const char* const ReportFontFamily = "Noto Sans CJK SC";
 
@@ -22,19 +20,14 @@ PainterSurface::PainterSurface(QPrinter& printer) : printer_(printer)
 {
     font_ = ReportFont(10, false);
     if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        // The printer writes a temporary file; finish() saves it under the
+        // chosen name.
         pdfTarget_ = printer_.outputFileName();
-        const QFileInfo target(pdfTarget_);
-        QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                            QStringLiteral(".XXXXXX"));
-        temp.setAutoRemove(false);
-        if (!temp.open())
-            throw ReportError("cannot write beside the PDF file");
-        // The finished file gets the usual permissions, not the temporary's.
-        temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        pdfTemp_ = temp.fileName();
-        temp.close();
-        printer_.setOutputFileName(pdfTemp_);
+        temp_.setFileTemplate(QDir::tempPath() + QStringLiteral("/zr-report-XXXXXX.pdf"));
+        if (!temp_.open())
+            throw ReportError("no temporary file for the PDF");
+        temp_.close();
+        printer_.setOutputFileName(temp_.fileName());
     }
 }
 
@@ -100,25 +93,16 @@ void PainterSurface::drawText(double x, double y, const QString& text)
 void PainterSurface::finish()
 {
     done_ = true;
-    if (begun_ && !painter_.end()) {
-        restoreOutputName();
-        QFile::remove(pdfTemp_);
-        throw ReportError("the printer failed");
-    }
+    const bool ended = !begun_ || painter_.end();
     restoreOutputName();
-    if (pdfTarget_.isEmpty())
+    if (!ended)
+        throw ReportError("the printer failed");
+    // No page: no file.
+    if (pdfTarget_.isEmpty() || !begun_)
         return;
-    if (!begun_) {
-        // No page: no file.
-        QFile::remove(pdfTemp_);
-        return;
-    }
-    // rename() replaces an older file of the name in one step.
-    if (std::rename(QFile::encodeName(pdfTemp_).constData(),
-                    QFile::encodeName(pdfTarget_).constData()) != 0) {
-        QFile::remove(pdfTemp_);
+    const std::optional<QByteArray> pdf = ReadRegularFile(temp_.fileName());
+    if (!pdf || !SaveFileSafely(pdfTarget_, *pdf))
         throw ReportError("the PDF file cannot be written");
-    }
 }
 
 void PainterSurface::abort() noexcept
@@ -129,8 +113,6 @@ void PainterSurface::abort() noexcept
         painter_.end();
     }
     restoreOutputName();
-    if (!pdfTemp_.isEmpty())
-        QFile::remove(pdfTemp_);
 }
 
 void PainterSurface::restoreOutputName() noexcept

@@ -2,15 +2,16 @@
 // The report on a QPrinter: a printer chosen in the print dialog, or a PDF
 // file when the printer is set to PDF output. Fonts are set in points on the
 // printer itself; twips become device pixels only when a text is drawn.
-// A PDF is written to a temporary file beside the chosen one and moved into
-// place when the document ends, so a failed run leaves no partial file and
-// an older file of that name stays whole.
+// A PDF goes to a temporary file first and is saved under the chosen name
+// only when the document ends, so a failed run leaves no partial file and an
+// older file of that name stays whole.
 
 #include "report/surface.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <QTemporaryFile>
 
 class QPrinter;
 
@@ -42,7 +43,7 @@ private:
     QPainter painter_;
     QFont font_;
     QString pdfTarget_;  // the file the user chose; "" when printing on paper
-    QString pdfTemp_;
+    QTemporaryFile temp_;
     bool begun_ = false;
     bool done_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 
 QWidget* FormView::control(const QString& name) const
@@ -34,6 +35,8 @@ QString FormView::text(const QString& name) const
         return g->title();
     if (auto* t = qobject_cast<QTextEdit*>(w))
         return t->toPlainText();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return t->toPlainText();
     return QString();
 }
 
@@ -54,7 +57,10 @@ int FormView::listIndex(const QString& name) const
 
 int FormView::value(const QString& name) const
 {
-    auto* b = qobject_cast<QAbstractButton*>(control(name));
+    QWidget* w = control(name);
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        return c->checkState() == Qt::PartiallyChecked ? 2 : c->checkState() == Qt::Checked ? 1 : 0;
+    auto* b = qobject_cast<QAbstractButton*>(w);
     return b && b->isChecked() ? 1 : 0;
 }
 

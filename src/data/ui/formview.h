@@ -17,13 +17,13 @@ public:
     // The form's window title.
     QString caption() const;
     // A label's, button's, group box's or check box's caption, a line
-    // edit's text or a combo box's current text.
+    // edit's or text edit's text or a combo box's current text.
     QString text(const QString& name) const;
     // A combo box's items in order.
     QStringList items(const QString& name) const;
     // A combo box's current index (-1 when nothing is selected).
     int listIndex(const QString& name) const;
-    // A check box's value: 1 checked, 0 not.
+    // A check box's value: 1 checked, 0 not, 2 greyed (a tri-state box).
     int value(const QString& name) const;
     // The text of a grid's cell (any item view: QTableWidget, QTableView).
     QString cell(const QString& name, int row, int column) const;
