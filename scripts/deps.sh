@@ -9,6 +9,7 @@ ZR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-qpa-plugins qt6-translations-l10n xvfb xauth
   fonts-wqy-microhei fonts-noto-cjk
+  poppler-utils
 )
 
 zr_install_deps() {

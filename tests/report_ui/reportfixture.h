@@ -2,6 +2,7 @@
 // The printed report over fresh default data in English, with a fixed clock
 // and the recording surface.
 
+#include "platform/ui/printerservice.h"
 #include "report/printreport.h"
 #include "report/printstrings.h"
 #include "report/recordingsurface.h"
@@ -9,6 +10,7 @@
 #include "shell/shellfixture.h"
 
 #include <QDateTime>
+#include <QPrinter>
 #include <initializer_list>
 
 inline QDateTime FixedReportTime()
@@ -60,3 +62,27 @@ inline QStringList Column(const RecordingSurface& s, int page, double percent)
     }
     return texts;
 }
+
+// Printer dialogs that answer from the test: OK sends the report to a PDF
+// file, Cancel cancels.
+class ScriptedPrinterDialogs : public PrinterDialogService {
+public:
+    ScriptedPrinterDialogs() { SetPrinterDialogService(this); }
+    ~ScriptedPrinterDialogs() override { SetPrinterDialogService(nullptr); }
+
+    bool choosePrinter(QPrinter& printer, QWidget*) override
+    {
+        ++printDialogs;
+        if (!accept)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+    void setUpPrinter(QPrinter&, QWidget*) override { ++setUps; }
+
+    bool accept = true;
+    QString pdfPath;
+    int printDialogs = 0;
+    int setUps = 0;
+};
