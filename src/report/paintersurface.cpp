@@ -7,7 +7,7 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 
-const char* const ReportFontFamily = "Noto Sans CJK SC";
+const char* const ReportFontFamily = "WenQuanYi Micro Hei";
 
 namespace {
 constexpr double TwipsPerInch = 1440.0;

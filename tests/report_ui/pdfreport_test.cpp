@@ -1,0 +1,146 @@
+// The whole report of a full data file through the real printer to a PDF,
+// read back with pdftotext and pdfinfo.
+
+#include "reportfixture.h"
+
+#include "support/fulldata.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Word {
+    double yMin, yMax;
+    QString text;
+};
+
+class PdfReportTest : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        FillFullData();
+    }
+
+    // Prints the sections of the flags to a PDF; its path.
+    QString print(std::initializer_list<int> flags, const QString& name)
+    {
+        ScriptedPrinterDialogs printers;
+        printers.pdfPath = dir.filePath(name);
+        PrintItemFlags = {};
+        for (int f : flags)
+            PrintItemFlags[size_t(f)] = 1;
+        PrintReport(nullptr);
+        EXPECT_TRUE(PrintCompleted);
+        // ZR_REPORT_PDF_DIR keeps a copy to look at.
+        const QString keep = qEnvironmentVariable("ZR_REPORT_PDF_DIR");
+        if (!keep.isEmpty()) {
+            QFile::remove(keep + QLatin1Char('/') + name);
+            QFile::copy(printers.pdfPath, keep + QLatin1Char('/') + name);
+        }
+        return printers.pdfPath;
+    }
+
+    static QString run(const QString& program, const QStringList& args)
+    {
+        QProcess p;
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << program.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // The text of each page, laid out.
+    static QStringList pages(const QString& pdf)
+    {
+        QStringList list = run(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                               .split(QLatin1Char('\f'));
+        if (!list.isEmpty() && list.last().trimmed().isEmpty())
+            list.removeLast();
+        return list;
+    }
+
+    static int pageCount(const QString& pdf)
+    {
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+
+    // The words of each page with their vertical extent.
+    static QList<QList<Word>> words(const QString& pdf)
+    {
+        const QString html = run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QList<QList<Word>> result;
+        static const QRegularExpression re(QStringLiteral(
+            "<page |<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+        auto it = re.globalMatch(html);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(0).startsWith(QLatin1String("<page")))
+                result.append(QList<Word>());
+            else if (!result.isEmpty())
+                result.last().append(Word{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+        }
+        return result;
+    }
+
+    // Every word of every page stands above that page's footer "- n -".
+    static void expectBodyAboveFooter(const QString& pdf)
+    {
+        const QList<QList<Word>> all = words(pdf);
+        for (int p = 0; p < all.size(); ++p) {
+            double footerTop = -1;
+            for (const Word& w : all[p]) {
+                if (w.text == QString::number(p + 1) && w.yMin > 700)
+                    footerTop = w.yMin;
+            }
+            ASSERT_GT(footerTop, 0) << "page " << p + 1;
+            for (const Word& w : all[p]) {
+                if (w.yMin < footerTop - 1)
+                    EXPECT_LT(w.yMax, footerTop) << "page " << p + 1 << ": " << w.text.toStdString();
+            }
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PdfReportTest, BookAndEmbeddedMessageInEnglish)
+{
+    const QString pdf = print({7, 8}, QStringLiteral("book-en.pdf"));
+    EXPECT_EQ(pageCount(pdf), 2);
+    const QStringList text = pages(pdf);
+    ASSERT_EQ(text.size(), 2);
+    EXPECT_TRUE(text[0].contains(QStringLiteral("ZR_512H Radio Programming Information")));
+    EXPECT_TRUE(text[0].contains(QStringLiteral("Communication Book")));
+    EXPECT_TRUE(text[0].contains(QRegularExpression(QStringLiteral("\\b0\\s+10000\\s+NAME000\\s+50\\s+10050\\s+NAME050\\s+100\\s+10100\\s+NAME100"))));
+    EXPECT_TRUE(text[0].contains(QRegularExpression(QStringLiteral("-\\s*1\\s*-"))));
+    EXPECT_TRUE(text[1].contains(QStringLiteral("Embedded Message")));
+    EXPECT_TRUE(text[1].contains(QRegularExpression(QStringLiteral("Serial Number\\s+SN-0012345"))));
+    EXPECT_TRUE(text[1].contains(QRegularExpression(QStringLiteral("-\\s*2\\s*-"))));
+    expectBodyAboveFooter(pdf);
+}
+
+TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
+{
+    UseLanguage(2);
+    const QString pdf = print({7, 8}, QStringLiteral("book-zh.pdf"));
+    const QStringList text = pages(pdf);
+    ASSERT_EQ(text.size(), 2);
+    EXPECT_TRUE(text[0].contains(QString::fromUtf8("ZR_512H 对讲机编程信息")));
+    EXPECT_TRUE(text[0].contains(QString::fromUtf8("通信簿")));
+    EXPECT_TRUE(text[0].contains(QString::fromUtf8("机型类型")));
+    EXPECT_TRUE(text[1].contains(QString::fromUtf8("嵌入信息")));
+    EXPECT_TRUE(text[1].contains(QRegularExpression(QString::fromUtf8("序列号\\s+SN-0012345"))));
+    expectBodyAboveFooter(pdf);
+}
+
+}  // namespace
