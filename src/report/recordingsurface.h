@@ -1,7 +1,7 @@
 #pragma once
 // A surface that keeps what is drawn, with fixed metrics, for tests: every
-// character is half the font size wide, the page is an A4 page's printable
-// area unless a test chooses another.
+// character is half the font size wide, the page is the printable area of
+// the report printer's A4 page unless a test chooses another.
 
 #include "report/surface.h"
 
@@ -18,7 +18,7 @@ struct DrawnText {
 
 class RecordingSurface : public ReportSurface {
 public:
-    explicit RecordingSurface(QSizeF page = QSizeF(10772, 15704)) : size_(page) {}
+    explicit RecordingSurface(QSizeF page = QSizeF(10780, 15720)) : size_(page) {}
 
     QSizeF pageSize() const override { return size_; }
     void setFont(double points, bool bold) override;

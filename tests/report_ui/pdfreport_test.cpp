@@ -4,8 +4,11 @@
 #include "reportfixture.h"
 
 #include "support/fulldata.h"
+#include "report/paintersurface.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -141,6 +144,35 @@ TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
     EXPECT_TRUE(text[1].contains(QString::fromUtf8("嵌入信息")));
     EXPECT_TRUE(text[1].contains(QRegularExpression(QString::fromUtf8("序列号\\s+SN-0012345"))));
     expectBodyAboveFooter(pdf);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportFont, GlyphsFitTheLineAndThePageIsA4)
+{
+    QPrinter& printer = ReportPrinter();
+    const QSizeF page = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    EXPECT_NEAR(page.width(), 210, 0.5);
+    EXPECT_NEAR(page.height(), 297, 0.5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    // The recording surface measures pages as the printer does.
+    PainterSurface surface(printer);
+    EXPECT_NEAR(surface.pageSize().width(), RecordingSurface().pageSize().width(), 1);
+    EXPECT_NEAR(surface.pageSize().height(), RecordingSurface().pageSize().height(), 1);
+
+    const double twipsPerDot = 1440.0 / printer.resolution();
+    for (double points : {10.0, 25.0}) {
+        for (bool bold : {false, true}) {
+            const QFontMetricsF metrics(PainterSurface::ReportFont(points, bold), &printer);
+            for (const char* sample : {"Hgjpqy(0123456789)", "中文信道簿开关频率"}) {
+                const QRectF box = metrics.tightBoundingRect(QString::fromUtf8(sample));
+                EXPECT_LE(box.height() * twipsPerDot, ReportLineHeight(points))
+                    << sample << " " << points;
+            }
+        }
+    }
 }
 
 }  // namespace
