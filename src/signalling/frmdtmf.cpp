@@ -144,8 +144,6 @@ void FrmDTMF::CreateControls()
     Text1 = Named(new QLineEdit(QStringLiteral("AAAAAAAAAAAAAAABBBBBCCCCC"), Frame2), QStringLiteral("Text1"));
     InstallKeyFilter(Text1, CodeFilter(0));
     PlaceTwips(Text1, 120, 360, 2700, 330);
-    Combo1[4] = Named(new QComboBox(this), QStringLiteral("Combo1_4"));
-    InstallEnterMovesFocus(Combo1[4]);
     Combo1[4]->addItems({QStringLiteral("关"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                          QStringLiteral("D"), QStringLiteral("*"), QStringLiteral("#")});
     PlaceTwips(Combo1[4], listLeft, 8400, 1815);

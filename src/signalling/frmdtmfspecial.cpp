@@ -43,7 +43,9 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF* dtmf) : QDialog(dtmf), dtmf_(dtmf)
 {
     setObjectName(QStringLiteral("FrmDTMFSpecial"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(TwipsToPixels(3930 - 60), TwipsToPixels(2835 - 345));
+    // The design window is 3930 x 2835 twips outside; the client area holds
+    // the called-code frame with a margin below it.
+    setFixedSize(TwipsToPixels(3930 - 60), TwipsToPixels(1440 + 1095 + 120));
 
     Label1 = Named(new QLabel(this), QStringLiteral("Label1"));
     Combo1_0 = Named(new QComboBox(this), QStringLiteral("Combo1_0"));
