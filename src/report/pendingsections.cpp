@@ -4,7 +4,6 @@
 
 void Prt_UHFChannel(ReportWriter&) {}
 void Prt_Option(ReportWriter&) {}
-void Prt_DTMF(ReportWriter&) {}
 void Prt_2Tone(ReportWriter&) {}
 void Prt_5Tone(ReportWriter&) {}
 void Prt_Alert(ReportWriter&) {}
