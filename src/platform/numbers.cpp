@@ -270,3 +270,10 @@ QString FormatUnits(qint64 units, int decimals, const QString& pattern)
     d.fracDigits = digits.right(decimals);
     return formatDecimal(d, pattern);
 }
+
+qint64 ToneTimerWord(double hz)
+{
+    if (!(hz > 0.0) || !std::isfinite(hz))
+        return 0;
+    return qint64(std::trunc(9600000.0 / (2.0 * hz)));
+}

@@ -137,3 +137,24 @@ TEST(ProgramFolder, NamesBelowItTakeEitherSeparator)
     SetProgramFolder(QString());
     EXPECT_EQ(ProgramFolder(), QCoreApplication::applicationDirPath());
 }
+
+TEST(Numbers, ToneWordsAndTimerWords)
+{
+    // Tones are kept in tenths with halves to the even neighbour; the timer
+    // word is truncated, never rounded.
+    struct Case { double hz; qint64 tenths; qint64 timer; };
+    const Case cases[] = {
+        {321.7, 3217, 14920}, {928.1, 9281, 5171}, {321.25, 3212, 14941}, {321.75, 3218, 14918},
+        {280.0, 2800, 17142}, {3106.0, 31060, 1545}, {2043.8, 20438, 2348},
+        {0.0, 0, 0}, {-5.0, -50, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToneTenths(c.hz), c.tenths) << c.hz;
+        EXPECT_EQ(ToneTimerWord(c.hz), c.timer) << c.hz;
+    }
+    // One decimal, "." whatever the locale, a half away from zero.
+    struct Text { double value; const char* shown; };
+    const Text texts[] = {{0.0, "0.0"}, {2.5, "2.5"}, {25.0, "25.0"}, {2043.8, "2043.8"}, {0.05, "0.1"}, {1.0 / 3, "0.3"}};
+    for (const Text& t : texts)
+        EXPECT_EQ(OneDecimalText(t.value), QString::fromLatin1(t.shown)) << t.value;
+}
