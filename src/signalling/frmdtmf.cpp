@@ -31,12 +31,6 @@ QString Indexed(const char* base, int i)
     return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
 }
 
-// A text of section OPTION of the language file, as the captions read it.
-QString OptionText(int key)
-{
-    return GetLangSectionText(QStringLiteral("OPTION"), QString::number(key), 255);
-}
-
 // The code boxes take the DTMF digits, "*" and "#", upper-casing a to d.
 KeyFilterSpec CodeFilter(int maxLength)
 {

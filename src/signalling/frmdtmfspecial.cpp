@@ -25,11 +25,6 @@ W* Named(W* w, const QString& name)
     return w;
 }
 
-QString OptionText(int key)
-{
-    return GetLangSectionText(QStringLiteral("OPTION"), QString::number(key), 255);
-}
-
 }  // namespace
 
 QString PaddedCalledCode(QString code)

@@ -361,7 +361,7 @@ TEST_F(DtmfDialog, HiddenLoadGivesTheCaptionsAndTextsTheReportPrints)
         EXPECT_EQ(view.text(QStringLiteral("Check1")), GetLangText(1612));
         EXPECT_EQ(view.text(QStringLiteral("Label1_0")), QStringLiteral("M1"));
         EXPECT_EQ(view.text(QStringLiteral("Label1_18")),
-                  GetLangSectionText(QStringLiteral("OPTION"), QStringLiteral("60069")));
+                  OptionText(60069));
         EXPECT_FALSE(view.text(QStringLiteral("Label1_18")).isEmpty());
         EXPECT_EQ(view.text(QStringLiteral("Combo1_1")), GetLangText(1756));
         EXPECT_EQ(view.text(QStringLiteral("Combo1_6")), GetLangText(1755));
