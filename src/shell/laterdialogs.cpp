@@ -1,10 +1,7 @@
 #include "shell/laterdialogs.h"
 
-<<<<<<< HEAD
 #include "report/frmprintlist.h"
-=======
 #include "signalling/frmdtmf.h"
->>>>>>> main
 
 #include <map>
 
@@ -40,12 +37,6 @@ void InstallLaterDialogs()
     // Each dialog's layer adds one line here as it arrives, e.g.
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
-<<<<<<< HEAD
-    RegisterLaterDialog(LaterDialog::Print, [](QWidget* p) {
-        FrmPrintList d(p);
-        d.exec();
-    });
-=======
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
->>>>>>> main
+    RegisterLaterDialog(LaterDialog::Print, [](QWidget* p) { FrmPrintList d(p); d.exec(); });
 }
