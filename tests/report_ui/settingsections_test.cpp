@@ -1,0 +1,101 @@
+// The function option and DTMF sections, read from their dialogs loaded
+// without being shown.
+
+#include "reportfixture.h"
+
+#include "data/recordio.h"
+#include "data/ui/formview.h"
+#include "signalling/frmdtmf.h"
+#include "support/fulldata.h"
+
+namespace {
+
+// The (label, value) pairs of a page's rows, by the x of label and value.
+QList<QPair<QString, QString>> Rows(const RecordingSurface& s, int page, double labelAt,
+                                    QList<double> valueAt)
+{
+    QList<QPair<QString, QString>> rows;
+    for (int i = 0; i < s.drawn.size(); ++i) {
+        const DrawnText& d = s.drawn[i];
+        if (d.page != page || qAbs(d.x - PercentX(labelAt)) > 0.01)
+            continue;
+        QString value;
+        for (int k = 0; k < s.drawn.size(); ++k) {
+            const DrawnText& v = s.drawn[k];
+            if (v.page == page && v.y == d.y && k != i) {
+                for (double x : valueAt)
+                    if (qAbs(v.x - PercentX(x)) < 0.01)
+                        value = v.text;
+            }
+        }
+        rows.append({d.text, value});
+    }
+    return rows;
+}
+
+class DtmfSectionTest : public ReportTest {};
+
+TEST_F(DtmfSectionTest, PrintsTheDialogsRowsInOrder)
+{
+    FillFullData();
+    DtmfRecord& dtmf = RadioData.Signalling.Dtmf;
+    dtmf.Codes[3].Text = "";
+    dtmf.Codes[3].Length = 0;
+    dtmf.AniOn = 0;
+    dtmf.SideTone = 1;
+    for (int lang : {1, 2}) {
+        UseLanguage(lang);
+        // What the dialog shows for the same data.
+        QStringList labels, values;
+        {
+            const FrmDTMF d;
+            const FormView v(&d);
+            for (int i : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+                labels << v.text(QStringLiteral("Label3_%1").arg(i));
+            for (int i : {1, 2})
+                values << v.text(QStringLiteral("Combo1_%1").arg(i));
+            values << v.text(QStringLiteral("Text3"));
+            for (int i = 5; i <= 12; ++i)
+                values << v.text(QStringLiteral("Combo1_%1").arg(i));
+            labels << v.text(QStringLiteral("Check1"));
+            values << OnOffText(1);
+            for (int k = 0; k < 20; ++k) {
+                labels << v.text(QStringLiteral("Label1_%1").arg(k));
+                values << v.text(QStringLiteral("Text2_%1").arg(k));
+            }
+            EXPECT_EQ(values[0], GetLangText(1756));
+            EXPECT_EQ(values[12], QStringLiteral("100*0#"));
+            EXPECT_EQ(values[15], QString());
+        }
+        RecordingSurface s = run({4});
+        ASSERT_EQ(s.pages, 1);
+        EXPECT_TRUE(s.find(QStringLiteral("DTMF")));
+        const auto rows = Rows(s, 1, 10, {50, 35});
+        ASSERT_EQ(rows.size(), 32);
+        for (int r = 0; r < 32; ++r) {
+            EXPECT_EQ(rows[r].first, labels[r]) << r;
+            EXPECT_EQ(rows[r].second, values[r]) << r;
+        }
+        // The side tone sits at 50 %, the codes at 35 %.
+        EXPECT_EQ(s.find(OnOffText(1))->x, PercentX(50));
+        EXPECT_EQ(s.find(QStringLiteral("100*0#"))->x, PercentX(35));
+    }
+}
+
+TEST_F(DtmfSectionTest, LeavesTheRecordAsOpeningAndCancellingTheDialogDoes)
+{
+    DtmfRecord& dtmf = RadioData.Signalling.Dtmf;
+    dtmf.GroupCode = 255;
+    dtmf.Separator = 3;
+    dtmf.SendTime = 99;
+    const DtmfRecord before = dtmf;
+    { const FrmDTMF d; }
+    const QByteArray afterDialog = RecordToBytes(dtmf);
+    dtmf = before;
+    RecordingSurface s = run({4});
+    EXPECT_TRUE(PrintCompleted);
+    EXPECT_EQ(RecordToBytes(dtmf), afterDialog);
+    EXPECT_NE(RecordToBytes(before), afterDialog);
+}
+
+}  // namespace
