@@ -48,7 +48,7 @@ protected:
         return printers.pdfPath;
     }
 
-    static QString run(const QString& program, const QStringList& args)
+    static QString tool(const QString& program, const QStringList& args)
     {
         QProcess p;
         p.start(program, args);
@@ -60,7 +60,7 @@ protected:
     // The text of each page, laid out.
     static QStringList pages(const QString& pdf)
     {
-        QStringList list = run(QStringLiteral("pdftotext"),
+        QStringList list = tool(QStringLiteral("pdftotext"),
                                {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
                                .split(QLatin1Char('\f'));
         if (!list.isEmpty() && list.last().trimmed().isEmpty())
@@ -70,7 +70,7 @@ protected:
 
     static int pageCount(const QString& pdf)
     {
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
         return m.hasMatch() ? m.captured(1).toInt() : -1;
@@ -79,7 +79,7 @@ protected:
     // The words of each page with their vertical extent.
     static QList<QList<Word>> words(const QString& pdf)
     {
-        const QString html = run(QStringLiteral("pdftotext"),
+        const QString html = tool(QStringLiteral("pdftotext"),
                                  {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         QList<QList<Word>> result;
         static const QRegularExpression re(QStringLiteral(
@@ -116,33 +116,62 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(PdfReportTest, BookAndEmbeddedMessageInEnglish)
+// The page whose text holds `title`; -1 when none does.
+int PageWith(const QStringList& pages, const QString& title)
 {
-    const QString pdf = print({7, 8}, QStringLiteral("book-en.pdf"));
-    EXPECT_EQ(pageCount(pdf), 2);
+    for (int i = 0; i < pages.size(); ++i) {
+        if (pages[i].contains(title))
+            return i;
+    }
+    return -1;
+}
+
+bool Has(const QString& page, const QString& pattern)
+{
+    return page.contains(QRegularExpression(pattern));
+}
+
+TEST_F(PdfReportTest, EverySectionOfAFullDataFileInEnglish)
+{
+    const QString pdf = print({0, 3, 4, 5, 6, 7, 8, 9}, QStringLiteral("full-en.pdf"));
     const QStringList text = pages(pdf);
-    ASSERT_EQ(text.size(), 2);
-    EXPECT_TRUE(text[0].contains(QStringLiteral("ZR_512H Radio Programming Information")));
-    EXPECT_TRUE(text[0].contains(QStringLiteral("Communication Book")));
-    EXPECT_TRUE(text[0].contains(QRegularExpression(QStringLiteral("\\b0\\s+10000\\s+NAME000\\s+50\\s+10050\\s+NAME050\\s+100\\s+10100\\s+NAME100"))));
-    EXPECT_TRUE(text[0].contains(QRegularExpression(QStringLiteral("-\\s*1\\s*-"))));
-    EXPECT_TRUE(text[1].contains(QStringLiteral("Embedded Message")));
-    EXPECT_TRUE(text[1].contains(QRegularExpression(QStringLiteral("Serial Number\\s+SN-0012345"))));
-    EXPECT_TRUE(text[1].contains(QRegularExpression(QStringLiteral("-\\s*2\\s*-"))));
+    // The same run on the recording surface gives the same pages.
+    const RecordingSurface recorded = run({0, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(pageCount(pdf), recorded.pages);
+    EXPECT_EQ(text.size(), recorded.pages);
+    for (int i = 0; i < text.size(); ++i) {
+        EXPECT_TRUE(text[i].contains(QStringLiteral("ZR_512H Radio Programming Information"))) << i;
+        EXPECT_TRUE(Has(text[i], QStringLiteral("-\\s*%1\\s*-\\s*$").arg(i + 1))) << i;
+    }
+
+    const int dtmf = PageWith(text, QStringLiteral("DTMF"));
+    ASSERT_GE(dtmf, 0);
+    EXPECT_TRUE(Has(text[dtmf], QStringLiteral("\\s100\\*0#\\s")));
+
+    const int book = PageWith(text, QStringLiteral("Communication Book"));
+    ASSERT_GE(book, 0);
+    EXPECT_TRUE(Has(text[book], QStringLiteral("\\b0\\s+10000\\s+NAME000\\s+50\\s+10050\\s+NAME050\\s+100\\s+10100\\s+NAME100")));
+
+    const int emg = PageWith(text, QStringLiteral("Embedded Message"));
+    ASSERT_EQ(emg, book + 1);
+    EXPECT_TRUE(Has(text[emg], QStringLiteral("Serial Number\\s+SN-0012345")));
     expectBodyAboveFooter(pdf);
 }
 
 TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
 {
     UseLanguage(2);
-    const QString pdf = print({7, 8}, QStringLiteral("book-zh.pdf"));
+    const QString pdf = print({0, 3, 4, 5, 6, 7, 8, 9}, QStringLiteral("full-zh.pdf"));
     const QStringList text = pages(pdf);
-    ASSERT_EQ(text.size(), 2);
+    ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text[0].contains(QString::fromUtf8("ZR_512H 对讲机编程信息")));
-    EXPECT_TRUE(text[0].contains(QString::fromUtf8("通信簿")));
     EXPECT_TRUE(text[0].contains(QString::fromUtf8("机型类型")));
-    EXPECT_TRUE(text[1].contains(QString::fromUtf8("嵌入信息")));
-    EXPECT_TRUE(text[1].contains(QRegularExpression(QString::fromUtf8("序列号\\s+SN-0012345"))));
+    const int book = PageWith(text, QString::fromUtf8("通信簿"));
+    ASSERT_GE(book, 0);
+    const int emg = PageWith(text, QString::fromUtf8("嵌入信息"));
+    ASSERT_EQ(emg, book + 1);
+    EXPECT_TRUE(Has(text[emg], QString::fromUtf8("序列号\\s+SN-0012345")));
+    EXPECT_TRUE(Has(text[emg], QString::fromUtf8("维修原因\\s+Replaced the antenna")));
     expectBodyAboveFooter(pdf);
 }
 
