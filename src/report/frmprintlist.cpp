@@ -87,6 +87,10 @@ void FrmPrintList::SetPrintListCaptions()
     for (int i = 0; i < 9; ++i)
         Check1[size_t(i)]->setText(InLanguage(*items[i]));
     Check1[9]->setText(GetLangText(2600));
+    // A caption longer than the design width widens its box instead of
+    // being cut.
+    for (QCheckBox* box : Check1)
+        box->resize(qMax(box->width(), box->sizeHint().width()), box->height());
     SetOkCancelCaptions(this);
 }
 

@@ -62,9 +62,12 @@ TEST_F(PrintListTest, CaptionsFollowTheLanguageAndTheTitleStays)
         EXPECT_TRUE(v.isHidden(QStringLiteral("Check1_2")));
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(v.value(QStringLiteral("Check1_%1").arg(i)), 0);
-        // Every visible box lies inside the window.
-        for (int i : {0, 3, 4, 5, 6, 7, 8, 9})
-            EXPECT_TRUE(d.rect().contains(d.Check1[size_t(i)]->geometry())) << i;
+        // Every visible box lies inside the window, its caption whole.
+        for (int i : {0, 3, 4, 5, 6, 7, 8, 9}) {
+            const QCheckBox* box = d.Check1[size_t(i)];
+            EXPECT_TRUE(d.rect().contains(box->geometry())) << i;
+            EXPECT_GE(box->width(), box->sizeHint().width()) << i;
+        }
     }
 }
 
