@@ -116,11 +116,13 @@ protected:
     QTemporaryDir dir;
 };
 
-// The page whose text holds `title`; -1 when none does.
+// The first page with a line that holds `title` alone; -1 when none has.
 int PageWith(const QStringList& pages, const QString& title)
 {
+    const QRegularExpression line(QStringLiteral("^\\s*%1\\s*$").arg(QRegularExpression::escape(title)),
+                                  QRegularExpression::MultilineOption);
     for (int i = 0; i < pages.size(); ++i) {
-        if (pages[i].contains(title))
+        if (pages[i].contains(line))
             return i;
     }
     return -1;
