@@ -4,6 +4,7 @@
 #include "link/ui/frmcomset.h"
 #include "link/ui/frmpassword.h"
 #include "link/ui/frmprogress.h"
+#include "data/langtext.h"
 #include "data/messages.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -167,15 +169,44 @@ TEST_F(ComSetTest, AStoredDevicePathIsOfferedWhileItExists)
     EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyS0"));
 }
 
-TEST_F(ComSetTest, ATypedNameThatIsNoPortChangesNothing)
+TEST_F(ComSetTest, ATypedNameThatIsNoPortIsRefusedAndTheDialogStaysOpen)
 {
-    listed = {"ttyS0"};
-    ComPortNumber = QStringLiteral("ttyS0");
+    // A missing device, a regular file, a name the system does not list.
+    const QString typed[] = {QStringLiteral("/dev/does-not-exist"), ini,
+                             QStringLiteral("ttyUSB7")};
+    QFile(ini).open(QIODevice::WriteOnly);  // a regular file to type
+    for (const QString& name : typed) {
+        SCOPED_TRACE(name.toStdString());
+        Script().clear();
+        listed = {"ttyS0"};
+        ComPortNumber = QStringLiteral("ttyS0");
+        FrmComSet dlg;
+        dlg.show();
+        dlg.Combo1->setFocus();
+        dlg.Combo1->lineEdit()->clear();
+        QTest::keyClicks(dlg.Combo1->lineEdit(), name);
+        dlg.CommandOK->click();
+        ASSERT_EQ(Script().shown.size(), 1);
+        EXPECT_EQ(Script().shown[0].text, QLatin1Char('"') + name + QStringLiteral("\" ")
+                                              + GetLangText(1403));
+        EXPECT_TRUE(dlg.isVisible()) << "the dialog stays open to choose again";
+        EXPECT_EQ(dlg.result(), 0);
+        EXPECT_EQ(dlg.Combo1->currentText(), name);
+        EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0"));
+        EXPECT_EQ(StoredPort(), QStringLiteral("<none>"));
+    }
+
+    // After a refusal, choosing a listed port closes the dialog as usual.
     FrmComSet dlg;
-    dlg.Combo1->setEditText(QStringLiteral("/dev/does-not-exist"));
+    dlg.show();
+    dlg.Combo1->setEditText(QStringLiteral("ttyUSB7"));
     dlg.CommandOK->click();
-    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0"));
-    EXPECT_EQ(StoredPort(), QStringLiteral("<none>"));
+    ASSERT_TRUE(dlg.isVisible());
+    dlg.Combo1->setCurrentIndex(0);
+    dlg.CommandOK->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(StoredPort(), QStringLiteral("ttyS0"));
 }
 
 TEST(ProgressDialog, ShowsTheOperationAndThePercent)

@@ -5,6 +5,7 @@
 #include "data/ui/formtexts.h"
 #include "platform/ui/dialoglayout.h"
 #include "link/ui/twips.h"
+#include "platform/messageservice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -107,8 +108,15 @@ void FrmComSet::CommandOK_Click()
     } else if (IsPortPresent(chosen)) {
         ComPortNumber = chosen;
         StoreComPort(chosen);
+    } else {
+        // A name that is neither listed nor an existing device: the user is
+        // told, and the dialog stays open to choose again.
+        ShowMessage(QLatin1Char('"') + chosen + QStringLiteral("\" ") + GetLangText(1403));
+        Combo1->setFocus();
+        if (Combo1->lineEdit())
+            Combo1->lineEdit()->selectAll();
+        return;
     }
-    // A name that is neither listed nor an existing device changes nothing.
     accept();
 }
 
