@@ -203,9 +203,14 @@ void RestoreMainWindowPosition(QWidget* w)
     const int left = value("MainLeft", 0);
     const int top = value("MainTop", 0);
     // A damaged size (99999999 twips) would make a window the system can
-    // hardly draw: no larger than the free area of the screen.
-    const int width = qBound(1, value("MainWidth", area.width()), area.width());
-    const int height = qBound(1, value("MainHeight", area.height()), area.height());
+    // hardly draw: no larger than the free area of the screen, and a size of
+    // nothing is no size at all.
+    auto length = [&](const char* key, int free) {
+        const int pixels = value(key, free);
+        return pixels > 0 ? qMin(pixels, free) : free;
+    };
+    const int width = length("MainWidth", area.width());
+    const int height = length("MainHeight", area.height());
     w->move(left, top);
     w->resize(width, height);
     // A place on no screen (a monitor since unplugged, a damaged value) would

@@ -53,7 +53,7 @@ void RunStartup(const QLocale& systemLocale = QLocale::system());
 // twips, 15 per pixel).
 // Moves and sizes `w` from the store; without a stored value: 0, 0 and the
 // size of the screen's free area (the screen less its panels). A stored size
-// larger than that area is cut to it. Once the window is shown and has its
+// larger than that area is cut to it; one of 0 or less counts as none. Once the window is shown and has its
 // title bar and borders, FitWindowToScreen runs once.
 void RestoreMainWindowPosition(QWidget* w);
 // Makes the window, with its title bar and borders, fit the free area of its
