@@ -155,6 +155,37 @@ TEST_F(ComSetTest, ATypedDevicePathIsKeptThroughRefreshesAndStored)
     EXPECT_EQ(StoredPort(), pty.path());
 }
 
+TEST_F(ComSetTest, RefreshLeavesAnEmptiedFieldAndTheSelectionAlone)
+{
+    listed = {"ttyS0", "ttyUSB0"};
+    FrmComSet dlg;
+    dlg.show();
+    QLineEdit* edit = dlg.Combo1->lineEdit();
+    dlg.Combo1->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(dlg.Combo1->currentText(), QString());
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(dlg.Combo1->currentText(), QString()) << "no port is put back under the cursor";
+    QTest::keyClicks(edit, QStringLiteral("/dev/pts/9"));
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("/dev/pts/9"));
+
+    edit->setSelection(5, 3);
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("pts"));
+    QTest::keyClicks(edit, QStringLiteral("tty"));
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("/dev/tty/9"));
+
+    // A port plugged in while nothing was listed is chosen as before.
+    listed.clear();
+    FrmComSet none;
+    EXPECT_EQ(none.Combo1->currentText(), QString());
+    listed = {"ttyUSB0"};
+    none.ReShowComPortTimer_Timer();
+    EXPECT_EQ(none.Combo1->currentText(), QStringLiteral("ttyUSB0"));
+}
+
 TEST_F(ComSetTest, AStoredDevicePathIsOfferedWhileItExists)
 {
     Pty pty;
