@@ -117,7 +117,6 @@ private:
                          const QStringList& dcs, const CellTexts& texts);
     void writeFmRow(int row);
     void followFmEditors();
-    void placeOverCell(QWidget* editor, FlexGrid* grid, int row, int col, bool ownHeight);
     // True while an FM in-cell editor holds the window's keyboard focus.
     bool editorHasKeyboard() const;
     void addTreeNode(const QString& key, const QString& text);
