@@ -306,15 +306,19 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Leaving for another window or a menu is not leaving the box.
         const bool left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (watched == Text2 && left && !ownIdCheckPending_) {
-            // Checked once the focus has settled: the new focus decides
-            // whether the check runs (Cancel leaves without it, OK checks
-            // by itself).
+        if (watched == Text2 && left && Text2->text().size() >= 5) {
+            // Saved at once, before the control that takes the focus acts
+            // (a click on the grid opens its editor on the new record).
+            Text2_LostFocus();
+        } else if (watched == Text2 && left && !ownIdCheckPending_) {
+            // The complaint waits until the focus has settled: leaving for
+            // Cancel needs no complaint and OK makes its own.
             ownIdCheckPending_ = true;
             QMetaObject::invokeMethod(this, [this] {
                 ownIdCheckPending_ = false;
                 const QWidget* now = QApplication::focusWidget();
-                if (now == CommandCancel || now == CommandOK || now == Text2 || !isVisible())
+                if (now == CommandCancel || now == CommandOK || now == Text2 || !isVisible()
+                    || Text2->text().size() >= 5)
                     return;
                 Text2_LostFocus();
             }, Qt::QueuedConnection);

@@ -79,6 +79,9 @@ void Frm5Tone::buildControls()
     Combo2 = Named(new QComboBox(this), QStringLiteral("Combo2"));
     Combo3 = Named(new QComboBox(this), QStringLiteral("Combo3"));
     Text6 = Named(new QLineEdit(this), QStringLiteral("Text6"));
+    // Centred like the cells they lie over.
+    Text3->setAlignment(Qt::AlignCenter);
+    Text6->setAlignment(Qt::AlignCenter);
     Text1 = Named(new QPlainTextEdit(this), QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -106,16 +109,16 @@ void Frm5Tone::layOutControls()
     Text5->setMaxLength(12);
     Text7->setMaxLength(7);
     for (int i = 0; i < 2; ++i) {
-        Place(Frame1[size_t(i)], 7600, 120 + 1450 * i, 3300, 1350);
+        Place(Frame1[size_t(i)], 7600, 60 + 1700 * i, 3300, 1640);
         Place(Text4[size_t(i)], 1000, 300, 2150);
-        Place(Combo4[size_t(i)], 1000, 760, 1350);
-        Place(Combo5[size_t(i)], 2400, 760, 750);
+        Place(Combo4[size_t(i)], 1000, 740, 1350);
+        Place(Combo5[size_t(i)], 2400, 740, 750);
     }
-    Place(Command2, 120, 760, 820);
-    Place(Command3, 120, 760, 820);
-    Place(Command1, 7600, 3080, 3300, 400);
-    Place(CommandOK, 7600, 3700, 1600, 450);
-    Place(CommandCancel, 9300, 3700, 1600, 450);
+    Place(Command2, 1000, 1160, 2150, 380);
+    Place(Command3, 1000, 1160, 2150, 380);
+    Place(Command1, 7600, 3480, 3300, 400);
+    Place(CommandOK, 7600, 3960, 1600, 450);
+    Place(CommandCancel, 9300, 3960, 1600, 450);
     Place(MSHFlexGrid1, 120, 4500, 10800, 4635);
     Place(Text1, 11040, 120, 2655, 9015);
     setFixedSize(TwipsToPixels(13815), TwipsToPixels(9255));
