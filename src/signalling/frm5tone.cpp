@@ -201,14 +201,16 @@ void Frm5Tone::ShowFiveToneRecord()
     SelectComboQuietly(Combo6, 0);
     Combo6_Click();
     MSHFlexGrid1->Model()->BeginBatch();
+    const QString dataCallType = OptionText(60073);
+    const QString dataCallLabel = OptionText(60084);
     for (int r = 1; r <= FiveToneRecord::EntryCount; ++r)
-        showCallListRow(r);
+        showCallListRow(r, dataCallType, dataCallLabel);
     MSHFlexGrid1->Model()->EndBatch();
     showPttIdEntry(0, f.PttIdBegin);
     showPttIdEntry(1, f.PttIdEnd);
 }
 
-void Frm5Tone::showCallListRow(int r)
+void Frm5Tone::showCallListRow(int r, const QString& dataCallType, const QString& dataCallLabel)
 {
     FiveToneEntry& e = Record().Entries[size_t(r - 1)];
     FlexGrid* g = MSHFlexGrid1;
@@ -221,11 +223,11 @@ void Frm5Tone::showCallListRow(int r)
         g->SetTextMatrix(r, 5, QString());
         return;
     }
-    const CallListRowText row = CallListRow(e, Text2->text(), OptionText(60084));
+    const CallListRowText row = CallListRow(e, Text2->text(), dataCallLabel);
     static const QString kinds[] = {QString(), QString(), QStringLiteral("PTTID"), QStringLiteral("ANI")};
     // A row that is no longer special loses its old type too, so its code
     // can be edited again.
-    g->SetTextMatrix(r, 1, row.kind == CallListRowText::DataCall ? OptionText(60073) : kinds[row.kind]);
+    g->SetTextMatrix(r, 1, row.kind == CallListRowText::DataCall ? dataCallType : kinds[row.kind]);
     g->SetTextMatrix(r, 2, row.code);
     g->SetTextMatrix(r, 3, ComboTextByIndex(Combo2, e.Standard));
     g->SetTextMatrix(r, 4, QString::number(e.ToneLength * 10));

@@ -117,7 +117,7 @@ private:
     void connectHandlers();
     void installKeyFilters();
     void ShowStandardInfo(const QString& name);
-    void showCallListRow(int row);
+    void showCallListRow(int row, const QString& dataCallType, const QString& dataCallLabel);
     void showPttIdEntry(int index, FiveToneEntry& entry);
     void hideGridEditors();
     bool gridEditorKey(QObject* editor, int key);

@@ -11,6 +11,7 @@ TEST_F(FiveToneTest, HiddenLoadOfFreshDefaults)
     load();
     EXPECT_TRUE(Script().shown.isEmpty());
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), nullptr);  // no control was given the focus
     const FormView v = view();
     EXPECT_EQ(v.caption(), OptionText(60052));
     EXPECT_EQ(v.text(QStringLiteral("Text2")), QString());
