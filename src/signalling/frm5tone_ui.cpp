@@ -4,6 +4,7 @@
 #include "signalling/frm5tone.h"
 
 #include "data/ui/flexgrid.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
@@ -18,23 +19,9 @@
 
 namespace {
 
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
 QString Indexed(const char* name, int i)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
-
-// Places a control at its design position in twips.
-void Place(QWidget* w, int left, int top, int width, int height = 0)
-{
-    const int h = height > 0 ? TwipsToPixels(height) : w->sizeHint().height();
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), h);
 }
 
 const QString kHexDigits = QStringLiteral("0123456789ABCDEF");
@@ -94,33 +81,33 @@ void Frm5Tone::layOutControls()
     // Settings in two columns, PTT-ID frames and buttons on the right, the
     // info-code selector and frame below, the call list across the bottom
     // and the standard's info box along the right edge.
-    Place(Text2, 2200, 120, 1300);
+    PlaceTwips(Text2, 2200, 120, 1300);
     for (int i = 1; i <= 5; ++i)
-        Place(Combo1[size_t(i)], 2200, 120 + 400 * i, 1300);
+        PlaceTwips(Combo1[size_t(i)], 2200, 120 + 400 * i, 1300);
     for (int i = 6; i <= 10; ++i)
-        Place(Combo1[size_t(i)], 6100, 120 + 400 * (i - 6), 1300);
-    Place(Check1, 6100, 120 + 400 * 5, 1300);
-    Place(Combo6, 2200, 2520, 1300);
-    Place(Frame3, 120, 2880, 7300, 1480);
-    Place(Combo7[0], 1900, 300, 1700);
-    Place(Combo7[1], 5500, 300, 1700);
-    Place(Text5, 1900, 800, 1700);
-    Place(Text7, 5500, 800, 1700);
+        PlaceTwips(Combo1[size_t(i)], 6100, 120 + 400 * (i - 6), 1300);
+    PlaceTwips(Check1, 6100, 120 + 400 * 5, 1300);
+    PlaceTwips(Combo6, 2200, 2520, 1300);
+    PlaceTwips(Frame3, 120, 2880, 7300, 1480);
+    PlaceTwips(Combo7[0], 1900, 300, 1700);
+    PlaceTwips(Combo7[1], 5500, 300, 1700);
+    PlaceTwips(Text5, 1900, 800, 1700);
+    PlaceTwips(Text7, 5500, 800, 1700);
     Text5->setMaxLength(12);
     Text7->setMaxLength(7);
     for (int i = 0; i < 2; ++i) {
-        Place(Frame1[size_t(i)], 7600, 60 + 1700 * i, 3300, 1640);
-        Place(Text4[size_t(i)], 1000, 300, 2150);
-        Place(Combo4[size_t(i)], 1000, 740, 1350);
-        Place(Combo5[size_t(i)], 2400, 740, 750);
+        PlaceTwips(Frame1[size_t(i)], 7600, 60 + 1700 * i, 3300, 1640);
+        PlaceTwips(Text4[size_t(i)], 1000, 300, 2150);
+        PlaceTwips(Combo4[size_t(i)], 1000, 740, 1350);
+        PlaceTwips(Combo5[size_t(i)], 2400, 740, 750);
     }
-    Place(Command2, 1000, 1160, 2150, 380);
-    Place(Command3, 1000, 1160, 2150, 380);
-    Place(Command1, 7600, 3480, 3300, 400);
-    Place(CommandOK, 7600, 3960, 1600, 450);
-    Place(CommandCancel, 9300, 3960, 1600, 450);
-    Place(MSHFlexGrid1, 120, 4500, 10800, 4635);
-    Place(Text1, 11040, 120, 2655, 9015);
+    PlaceTwips(Command2, 1000, 1160, 2150, 380);
+    PlaceTwips(Command3, 1000, 1160, 2150, 380);
+    PlaceTwips(Command1, 7600, 3480, 3300, 400);
+    PlaceTwips(CommandOK, 7600, 3960, 1600, 450);
+    PlaceTwips(CommandCancel, 9300, 3960, 1600, 450);
+    PlaceTwips(MSHFlexGrid1, 120, 4500, 10800, 4635);
+    PlaceTwips(Text1, 11040, 120, 2655, 9015);
     setFixedSize(TwipsToPixels(13815), TwipsToPixels(9255));
 
     // Labels end 100 twips before their controls, however long the caption.

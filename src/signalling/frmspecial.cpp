@@ -6,6 +6,7 @@
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
 #include "data/ui/flexgrid.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
@@ -22,19 +23,6 @@
 #include <QPushButton>
 
 namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-void Place(QWidget* w, int left, int top, int width, int height = 0)
-{
-    const int h = height > 0 ? TwipsToPixels(height) : w->sizeHint().height();
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), h);
-}
 
 const QString kSelfId = QStringLiteral("SelfID");
 
@@ -96,17 +84,17 @@ void FrmSpecial::buildControls()
     Label5 = Named(new QLabel(Frame4), QStringLiteral("Label5"));
     Combo3 = Named(new QComboBox(Frame4), QStringLiteral("Combo3"));
 
-    Place(Frame1, 120, 60, 6855, 1300);
-    Place(Combo1[0], 2300, 300, 1500);
-    Place(Combo1[1], 2300, 780, 1500);
-    Place(CommandOK, 4800, 260, 1800, 420);
-    Place(CommandCANCEL, 4800, 740, 1800, 420);
+    PlaceTwips(Frame1, 120, 60, 6855, 1300);
+    PlaceTwips(Combo1[0], 2300, 300, 1500);
+    PlaceTwips(Combo1[1], 2300, 780, 1500);
+    PlaceTwips(CommandOK, 4800, 260, 1800, 420);
+    PlaceTwips(CommandCANCEL, 4800, 740, 1800, 420);
     for (QGroupBox* frame : {Frame2, Frame4})
-        Place(frame, 120, 1460, 6855, 1800);
-    Place(Text1[0], 2300, 400, 1500);
-    Place(Text2, 2300, 1000, 4300);
-    Place(Text1[1], 2300, 400, 1500);
-    Place(Combo3, 2300, 1000, 1500);
+        PlaceTwips(frame, 120, 1460, 6855, 1800);
+    PlaceTwips(Text1[0], 2300, 400, 1500);
+    PlaceTwips(Text2, 2300, 1000, 4300);
+    PlaceTwips(Text1[1], 2300, 400, 1500);
+    PlaceTwips(Combo3, 2300, 1000, 1500);
     setFixedSize(TwipsToPixels(7095), TwipsToPixels(3480));
     setTabOrder(Combo1[0], Combo1[1]);
     setTabOrder(Combo1[1], CommandCANCEL);
