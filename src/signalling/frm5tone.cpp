@@ -86,6 +86,9 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent)
 
 Frm5Tone::~Frm5Tone()
 {
+    // No focus handling while the controls go away.
+    for (QWidget* w : std::initializer_list<QWidget*>{Text2, Text3, Text4[0], Text4[1], Combo2, Combo3, Text6})
+        w->removeEventFilter(this);
     for (QLineEdit* box : {Text2, Text3, Text4[0], Text4[1]})
         UnhookTextBox(box);
 }

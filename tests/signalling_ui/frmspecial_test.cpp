@@ -4,7 +4,9 @@
 #include "data/recordio.h"
 #include "signalling/frmspecial.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -185,4 +187,32 @@ TEST_F(FiveToneTest, AniPlaceholderKeepsItsSeparatorWithAnIncompleteOwnId)
     dialog->Text2->setText(QStringLiteral("12345"));
     dialog->CommandOK_Click();
     EXPECT_EQ(data().Entries[0].Code.text().trimmed(), QStringLiteral("12345512345"));
+}
+
+TEST_F(FiveToneTest, SpecialCallBoxesFilterPastesAndStoredSeparatorsOutOfRange)
+{
+    data().OwnId = "12345";
+    data().AniSeparator = 20;
+    show();
+    WhenBuilderOpens([](FrmSpecial* b) {
+        EXPECT_EQ(b->Combo3->currentText(), QStringLiteral("D"));
+        for (QLineEdit* box : {b->Text1[0], b->Text2}) {
+            box->clear();
+            QInputMethodEvent im;
+            im.setCommitString(QStringLiteral("a1-b2"));
+            QApplication::sendEvent(box, &im);
+        }
+        EXPECT_EQ(b->Text1[0]->text(), QString());  // "-" and "b" are no id characters
+        EXPECT_EQ(b->Text2->text(), QString());     // nor "-" a message character
+        QInputMethodEvent im;
+        im.setCommitString(QStringLiteral("a1b2c3d4e5f6g7h8i9"));
+        QApplication::sendEvent(b->Text2, &im);
+        EXPECT_LE(b->Text2->text().size(), 16);
+        b->Text1[0]->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("99999"));
+        QTest::keyClick(b->Text1[0], Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b->Text1[0]->text(), QString());
+    });
+    dialog->Command1->click();
+    EXPECT_EQ(work().AniSeparator, 20);  // Cancel wrote nothing
 }
