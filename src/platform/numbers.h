@@ -22,6 +22,13 @@ enum class HalfRounding { ToEven, AwayFromZero };
 // exponent, no thousands separators, no hexadecimal.
 bool IsNumericText(const QString& text);
 
+// The general test of whether a text converts to a number: blanks around
+// it, an optional sign, digits with at most one ".", at least one digit,
+// then optionally an exponent "E" or "D" (either case) with an optional sign
+// and at least one digit. So "1D2" and "-1.5e3" are numeric, "" and "1A2"
+// are not.
+bool IsGeneralNumericText(const QString& text);
+
 // The value of a numeric text; `def` (or *ok = false) when it is not numeric.
 double TextToDouble(const QString& text, bool* ok = nullptr);
 double TextToDoubleOr(const QString& text, double def);

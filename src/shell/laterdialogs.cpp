@@ -1,6 +1,7 @@
 #include "shell/laterdialogs.h"
 
 #include "signalling/frm5tone.h"
+#include "signalling/frmdtmf.h"
 
 #include <map>
 
@@ -36,5 +37,6 @@ void InstallLaterDialogs()
     // Each dialog's layer adds one line here as it arrives, e.g.
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
 }

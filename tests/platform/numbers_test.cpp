@@ -19,6 +19,19 @@ TEST(Numbers, NumericTextIsAPlainDecimalNumber)
         EXPECT_EQ(IsNumericText(QString::fromLatin1(c.text)), c.numeric) << c.text;
 }
 
+TEST(Numbers, GeneralNumericTextAlsoTakesAnExponent)
+{
+    struct Case { const char* text; bool numeric; };
+    const Case cases[] = {
+        {"123", true}, {"1D2", true}, {"1d2", true}, {"1E2", true}, {"-1.5e+3", true}, {" 7 ", true},
+        {"000", true}, {".5", true},
+        {"", false}, {"1A2", false}, {"*", false}, {"#12", false}, {"E", false}, {"D", false},
+        {"1E", false}, {"1D+", false}, {"A456", false}, {".", false}, {"1.2.3", false}, {"1 2", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsGeneralNumericText(QString::fromLatin1(c.text)), c.numeric) << c.text;
+}
+
 TEST(Numbers, ConversionsIgnoreTheCLibraryLocale)
 {
     // A locale with a decimal comma, where one is installed, must not matter.
