@@ -19,11 +19,6 @@
 
 namespace {
 
-QString Indexed(const char* name, int i)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
-
 const QString kHexDigits = QStringLiteral("0123456789ABCDEF");
 
 }  // namespace

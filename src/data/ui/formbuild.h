@@ -1,14 +1,10 @@
 #pragma once
 // Building a form in code: every control carries its form name as its object
-// name, and controls stand at their design positions in twips.
-
-#include "data/ui/twips.h"
+// name (design positions: data/ui/labelplace.h).
 
 #include <QString>
-#include <QWidget>
 
-// Gives `w` its form name ("Combo1_3" for the control array member
-// Combo1(3)) and returns it.
+// Gives `w` its form name and returns it.
 template <typename W>
 W* Named(W* w, const QString& name)
 {
@@ -16,10 +12,8 @@ W* Named(W* w, const QString& name)
     return w;
 }
 
-// Places `w` at its design position; a height of 0 keeps the control's own
-// height (a text box or a drop-down list).
-inline void PlaceTwips(QWidget* w, int left, int top, int width, int height = 0)
+// The object name of member i of a control array: "Combo1_3" for Combo1(3).
+inline QString Indexed(const char* base, int i)
 {
-    const int h = height > 0 ? TwipsToPixels(height) : w->sizeHint().height();
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), h);
+    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
 }
