@@ -1,5 +1,6 @@
 #include "shell/laterdialogs.h"
 
+#include "signalling/frm5tone.h"
 #include "signalling/frmdtmf.h"
 
 #include <map>
@@ -37,4 +38,5 @@ void InstallLaterDialogs()
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
 }
