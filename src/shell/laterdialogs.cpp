@@ -1,6 +1,7 @@
 #include "shell/laterdialogs.h"
 
 #include "report/frmprintlist.h"
+#include "signalling/frm5tone.h"
 #include "signalling/frmdtmf.h"
 
 #include <map>
@@ -38,5 +39,6 @@ void InstallLaterDialogs()
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
     RegisterLaterDialog(LaterDialog::Print, [](QWidget* p) { FrmPrintList d(p); d.exec(); });
 }
