@@ -5,5 +5,4 @@
 void Prt_UHFChannel(ReportWriter&) {}
 void Prt_Option(ReportWriter&) {}
 void Prt_2Tone(ReportWriter&) {}
-void Prt_5Tone(ReportWriter&) {}
 void Prt_Alert(ReportWriter&) {}

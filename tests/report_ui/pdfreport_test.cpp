@@ -150,6 +150,12 @@ TEST_F(PdfReportTest, EverySectionOfAFullDataFileInEnglish)
     ASSERT_GE(dtmf, 0);
     EXPECT_TRUE(Has(text[dtmf], QStringLiteral("\\s100\\*0#\\s")));
 
+    const int fiveTone = PageWith(text, OptionText(60052));
+    ASSERT_GE(fiveTone, 0);
+    EXPECT_TRUE(Has(text[fiveTone], QStringLiteral("\\b0\\s+12000\\s+ZVEI1\\s+30\\s+FT0\\b")));
+    EXPECT_TRUE(Has(text[fiveTone], QStringLiteral("\\b1\\s+\\S+\\s+\\S+\\s+54320\\s+INFO1\\b")));
+    EXPECT_EQ(PageWith(text, QStringLiteral("5Tone")), fiveTone + 1);
+
     const int book = PageWith(text, QStringLiteral("Communication Book"));
     ASSERT_GE(book, 0);
     EXPECT_TRUE(Has(text[book], QStringLiteral("\\b0\\s+10000\\s+NAME000\\s+50\\s+10050\\s+NAME050\\s+100\\s+10100\\s+NAME100")));
