@@ -5,6 +5,7 @@
 #include "data/freqtext.h"
 #include "data/langtext.h"
 #include "data/state.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formview.h"
 #include "dialogs/frmemg.h"
 #include "report/printstrings.h"
@@ -44,8 +45,8 @@ void Prt_EMG(ReportWriter& w)
     const FrmEMG dialog;
     const FormView v(&dialog);
     w.pageStart(InLanguage(EmbeddedMessageItemText), 2);
-    auto label = [&](int i) { return v.text(QStringLiteral("Label1_%1").arg(i)); };
-    auto text = [&](int i) { return v.text(QStringLiteral("Text1_%1").arg(i)); };
+    auto label = [&](int i) { return v.text(Indexed("Label1", i)); };
+    auto text = [&](int i) { return v.text(Indexed("Text1", i)); };
     const std::pair<QString, QString> rows[] = {
         {v.text(QStringLiteral("Label2")), text(0)},
         {label(0), text(6)},

@@ -169,4 +169,19 @@ TEST_F(ReportTest, AFailureDiscardsTheDrawingAndEndsTheRun)
     EXPECT_TRUE(Script().shown.isEmpty());
 }
 
+TEST_F(ReportTest, EveryHiddenDialogIsReleasedAlsoWhenItsSectionFails)
+{
+    const int before = QApplication::topLevelWidgets().size();
+    for (int flag : {4, 6, 8}) {
+        for (int failAt : {0, 12}) {
+            PrintItemFlags = {};
+            PrintItemFlags[size_t(flag)] = 1;
+            RecordingSurface s;
+            s.failAtText = failAt;
+            EXPECT_EQ(RunReport(s), failAt == 0) << flag;
+            EXPECT_EQ(QApplication::topLevelWidgets().size(), before) << flag << " " << failAt;
+        }
+    }
+}
+
 }  // namespace
