@@ -1,5 +1,9 @@
 #include "shell/laterdialogs.h"
 
+#include "dialogs/frmalert.h"
+#include "dialogs/frmcommubook.h"
+#include "dialogs/frmscan.h"
+
 #include <map>
 
 namespace {
@@ -34,4 +38,7 @@ void InstallLaterDialogs()
     // Each dialog's layer adds one line here as it arrives, e.g.
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Scan, [](QWidget* p) { FrmScan d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Alarm, [](QWidget* p) { FrmAlert d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::CommBook, [](QWidget* p) { FrmCommuBook d(p); d.exec(); });
 }

@@ -16,3 +16,12 @@ void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips)
     label->setGeometry(c.left() - TwipsToPixels(gapTwips) - width, c.top() + (c.height() - height) / 2,
                        width, height);
 }
+
+int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int marginTwips, int gapTwips)
+{
+    int widest = 0;
+    for (const QLabel* label : labels)
+        if (label)
+            widest = qMax(widest, label->sizeHint().width());
+    return qMax(TwipsToPixels(designLeftTwips), TwipsToPixels(marginTwips) + widest + TwipsToPixels(gapTwips));
+}

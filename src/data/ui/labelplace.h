@@ -9,3 +9,12 @@ class QLabel;
 class QWidget;
 
 void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips = 100);
+
+#include <QList>
+
+// The left edge, in pixels, of a column of controls whose labels stand before
+// them: the design position, or further right when the widest caption would
+// not fit between the form's margin and the gap before the controls. Call it
+// after the captions are set.
+int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int marginTwips = 120,
+                       int gapTwips = 100);

@@ -1,0 +1,20 @@
+#pragma once
+// Forms and controls carry their design names as Qt object names, so tests
+// and the printed report find them: a control of an indexed array, such as
+// Combo1 element 3, is named "Combo1_3".
+
+#include <QString>
+
+template <typename W>
+W* Named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+template <typename W>
+W* Named(W* widget, const char* arrayName, int index)
+{
+    widget->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(arrayName)).arg(index));
+    return widget;
+}
