@@ -66,6 +66,8 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     MSFlexGrid1 = Named(new QTableWidget(kEntryRows, 3, this), QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves between the dialog's controls, not between cells.
+    MSFlexGrid1->setTabKeyNavigation(false);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -290,9 +292,9 @@ void FrmCommuBook::CommandInput_Click()
     BookFileName = chosen;
     // The imported data replace what the editor showed: its text must not be
     // committed over them.
-    Text1->hide();
     CurBookEditRow = 0;
     CurBookEditCol = 0;
+    Text1->hide();
 }
 
 void FrmCommuBook::CommandOutput_Click()
