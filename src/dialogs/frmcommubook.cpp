@@ -28,6 +28,7 @@ constexpr int kNameCol = 2;
 constexpr int kMargin = 120;
 constexpr int kColWidth[3] = {500, 1000, 1500};
 constexpr int kGridHeight = 4800;
+constexpr int kRowHeight = 255;
 constexpr int kButtonWidth = 1200;
 constexpr int kButtonHeight = 400;
 
@@ -124,6 +125,10 @@ void FrmCommuBook::SetCommuBookCaptions()
 
 void FrmCommuBook::FormatCommuBookGrid()
 {
+    // Rows as high as the grid's design rows, or the font's line when taller.
+    MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(
+        qMax(TwipsToPixels(kRowHeight), MSFlexGrid1->fontMetrics().height() + 4));
     for (int col = 0; col < 3; ++col) {
         MSFlexGrid1->setColumnWidth(col, TwipsToPixels(kColWidth[col]));
         QTableWidgetItem* header = MSFlexGrid1->horizontalHeaderItem(col);
