@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -137,6 +138,14 @@ TEST_F(BookDialog, TheEditorTakesOnlyWhatItsColumnAcceptsByEveryPath)
     QTest::keyClick(dlg.Text1, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(dlg.Text1, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(dlg.Text1->text(), "AB");
+    // An input method's text passes the same rule: upper-cased, or dropped
+    // when it holds a character the name cannot take.
+    for (const char* text : {"cd", "e-f", "中"}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(text));
+        QApplication::sendEvent(dlg.Text1, &commit);
+    }
+    EXPECT_EQ(dlg.Text1->text(), "ABCD");
     EXPECT_EQ(dlg.Text1->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
