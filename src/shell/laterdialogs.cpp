@@ -3,6 +3,7 @@
 #include "dialogs/frmalert.h"
 #include "dialogs/frmcommubook.h"
 #include "dialogs/frmscan.h"
+#include "signalling/frmdtmf.h"
 
 #include <map>
 
@@ -41,4 +42,5 @@ void InstallLaterDialogs()
     RegisterLaterDialog(LaterDialog::Scan, [](QWidget* p) { FrmScan d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Alarm, [](QWidget* p) { FrmAlert d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::CommBook, [](QWidget* p) { FrmCommuBook d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
 }

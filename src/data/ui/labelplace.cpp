@@ -25,3 +25,11 @@ int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int ma
             widest = qMax(widest, label->sizeHint().width());
     return qMax(TwipsToPixels(designLeftTwips), TwipsToPixels(marginTwips) + widest + TwipsToPixels(gapTwips));
 }
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+{
+    if (!control)
+        return;
+    const int h = height > 0 ? TwipsToPixels(height) : control->sizeHint().height();
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), h);
+}
