@@ -4,6 +4,7 @@
 #include "data/langtext.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/ui/flexgrid.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/named.h"
@@ -15,12 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTableWidget>
 
 namespace {
 
-constexpr int kEntryRows = CommBookSize;
+constexpr int kGridRows = CommBookSize + 1;  // the header row and one row per entry
 constexpr int kCallIdCol = 1;
 constexpr int kNameCol = 2;
 
@@ -28,23 +27,11 @@ constexpr int kNameCol = 2;
 constexpr int kMargin = 120;
 constexpr int kColWidth[3] = {500, 1000, 1500};
 constexpr int kGridHeight = 4800;
-constexpr int kRowHeight = 255;
 constexpr int kButtonWidth = 1200;
 constexpr int kButtonHeight = 400;
 
 const QColor kHeaderColor(0, 0, 155);
 const QColor kNumberColor(0, 0, 255);
-
-QTableWidgetItem* Item(QTableWidget* grid, int row, int col)
-{
-    QTableWidgetItem* item = grid->item(row - 1, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setTextAlignment(Qt::AlignCenter);
-        grid->setItem(row - 1, col, item);
-    }
-    return item;
-}
 
 QString FolderOf(const QString& path)
 {
@@ -64,17 +51,11 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCommuBook"));
     SetTextKeys(this, 1800);
-    MSFlexGrid1 = Named(new QTableWidget(kEntryRows, 3, this), QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1 = Named(new FlexGrid(kGridRows, 3, this), QStringLiteral("MSFlexGrid1"));
     // Tab moves between the dialog's controls, not between cells.
     MSFlexGrid1->setTabKeyNavigation(false);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MSFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Text1 = Named(new QLineEdit(MSFlexGrid1->viewport()), QStringLiteral("Text1"));
-    Text1->setFrame(false);
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1 = Named(new QLineEdit(this), QStringLiteral("Text1"));
     Text1->setAlignment(Qt::AlignCenter);
     CommandInput = Named(new QPushButton(this), QStringLiteral("CommandInput"));
     SetTextKeys(CommandInput, 1802);
@@ -89,11 +70,10 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     setTabOrder(CommandOutput, CommandOK);
     setTabOrder(CommandOK, CommandCancel);
 
-    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { EnterCell(); });
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this] { EnterCell(); });
-    // The editor follows its cell when the grid scrolls.
-    connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceEditor(); });
-    connect(MSFlexGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceEditor(); });
+    // A click on the cell already current opens the editor as entering it does.
+    connect(MSFlexGrid1, &FlexGrid::EnterCell, this, [this] { EnterCell(); });
+    connect(MSFlexGrid1, &FlexGrid::CellClicked, this, [this] { EnterCell(); });
+    connect(MSFlexGrid1, &FlexGrid::Scroll, this, [this] { FollowEditor(); });
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     connect(CommandInput, &QPushButton::clicked, this, [this] { CommandInput_Click(); });
@@ -108,11 +88,6 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     FormatCommuBookGrid();
     GetBookData();
     ShowBookData();
-    {
-        // The grid starts on the first call ID without opening the editor.
-        const QSignalBlocker quiet(MSFlexGrid1);
-        MSFlexGrid1->setCurrentCell(0, kCallIdCol);
-    }
     loaded_ = true;
 }
 
@@ -120,40 +95,31 @@ void FrmCommuBook::SetCommuBookCaptions()
 {
     ApplyLanguageToForm(this);
     SetDialogButtonCaptions(this);
-    MSFlexGrid1->setHorizontalHeaderLabels({GetLangText(3007), QStringLiteral("Call ID"), GetLangText(1801)});
+    MSFlexGrid1->SetTextMatrix(0, 0, GetLangText(3007));
+    MSFlexGrid1->SetTextMatrix(0, kCallIdCol, QStringLiteral("Call ID"));
+    MSFlexGrid1->SetTextMatrix(0, kNameCol, GetLangText(1801));
 }
 
 void FrmCommuBook::FormatCommuBookGrid()
 {
-    // Rows as high as the grid's design rows, or the font's line when taller.
-    MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(
-        qMax(TwipsToPixels(kRowHeight), MSFlexGrid1->fontMetrics().height() + 4));
+    MSFlexGrid1->Model()->BeginBatch();
     for (int col = 0; col < 3; ++col) {
-        MSFlexGrid1->setColumnWidth(col, TwipsToPixels(kColWidth[col]));
-        QTableWidgetItem* header = MSFlexGrid1->horizontalHeaderItem(col);
-        header->setForeground(kHeaderColor);
-        header->setTextAlignment(Qt::AlignCenter);
+        MSFlexGrid1->SetColWidthTwips(col, kColWidth[col]);
+        MSFlexGrid1->Model()->SetCellForeColor(0, col, kHeaderColor);
     }
-    for (int row = 1; row <= kEntryRows; ++row) {
-        QTableWidgetItem* number = Item(MSFlexGrid1, row, 0);
-        number->setForeground(kNumberColor);
-        number->setFlags(Qt::ItemIsEnabled);
-        for (int col : {kCallIdCol, kNameCol})
-            Item(MSFlexGrid1, row, col)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    }
+    for (int row = 1; row < kGridRows; ++row)
+        MSFlexGrid1->Model()->SetCellForeColor(row, 0, kNumberColor);
+    MSFlexGrid1->Model()->EndBatch();
     ArrangeControls();
 }
 
 void FrmCommuBook::ArrangeControls()
 {
     const int margin = TwipsToPixels(kMargin);
-    int gridWidth = 2 * MSFlexGrid1->frameWidth() + MSFlexGrid1->verticalScrollBar()->sizeHint().width();
-    for (int col = 0; col < 3; ++col)
-        gridWidth += MSFlexGrid1->columnWidth(col);
+    const int gridWidth = TwipsToPixels(MSFlexGrid1->ColumnsTwips(true))
+                          + MSFlexGrid1->verticalScrollBar()->sizeHint().width();
     const int gridHeight = TwipsToPixels(kGridHeight);
     MSFlexGrid1->setGeometry(margin, margin, gridWidth, gridHeight);
-    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // The buttons stand in a column right of the grid.
     QPushButton* buttons[4] = {CommandInput, CommandOutput, CommandOK, CommandCancel};
@@ -181,31 +147,24 @@ void FrmCommuBook::SetBookData()
 
 void FrmCommuBook::ShowBookData()
 {
-    for (int row = 1; row <= kEntryRows; ++row) {
+    FlexGridModel* grid = MSFlexGrid1->Model();
+    grid->BeginBatch();
+    for (int row = 1; row < kGridRows; ++row) {
         const CommBookEntry& e = work_[size_t(row - 1)];
-        Item(MSFlexGrid1, row, 0)->setText(QString::number(row - 1));
-        Item(MSFlexGrid1, row, kCallIdCol)->setText(TrimFixedString(e.BookCallId));
-        Item(MSFlexGrid1, row, kNameCol)->setText(TrimFixedString(e.BookName));
+        grid->SetTextMatrix(row, 0, QString::number(row - 1));
+        grid->SetTextMatrix(row, kCallIdCol, TrimFixedString(e.BookCallId));
+        grid->SetTextMatrix(row, kNameCol, TrimFixedString(e.BookName));
     }
-}
-
-QString FrmCommuBook::CellText(int row, int col) const
-{
-    if (row == 0) {
-        const QTableWidgetItem* header = MSFlexGrid1->horizontalHeaderItem(col);
-        return header ? header->text() : QString();
-    }
-    const QTableWidgetItem* item = MSFlexGrid1->item(row - 1, col);
-    return item ? item->text() : QString();
+    grid->EndBatch();
 }
 
 void FrmCommuBook::EnterCell()
 {
     if (!loaded_)
         return;
-    const int row = MSFlexGrid1->currentRow() + 1;
-    const int col = MSFlexGrid1->currentColumn();
-    if (row < 1 || col < 0 || (row == CurBookEditRow && col == CurBookEditCol))
+    const int row = MSFlexGrid1->Row();
+    const int col = MSFlexGrid1->Col();
+    if (row < 1 || (row == CurBookEditRow && col == CurBookEditCol))
         return;
     SaveBookGrid(CurBookEditRow, CurBookEditCol);
     CurBookEditRow = row;
@@ -224,24 +183,26 @@ void FrmCommuBook::EnterCell()
     }
     spec.asciiOnly = true;
     InstallKeyFilter(Text1, spec);
-    Text1->setText(CellText(row, col));
-    PlaceEditor();
+    Text1->setText(MSFlexGrid1->TextMatrix(row, col));
+    MSFlexGrid1->scrollTo(MSFlexGrid1->Model()->index(row - 1, col - 1));
+    MSFlexGrid1->PlaceOverCell(Text1, row, col, false);
     Text1->show();
     Text1->setFocus(Qt::OtherFocusReason);
     Text1->selectAll();
 }
 
-void FrmCommuBook::PlaceEditor()
+void FrmCommuBook::FollowEditor()
 {
-    if (CurBookEditRow < 1 || (CurBookEditCol != kCallIdCol && CurBookEditCol != kNameCol))
+    if (!Text1->isVisible())
         return;
-    const QModelIndex index = MSFlexGrid1->model()->index(CurBookEditRow - 1, CurBookEditCol);
-    Text1->setGeometry(MSFlexGrid1->visualRect(index));
+    // Out of view the editor goes under the grid until its cell comes back.
+    if (!MSFlexGrid1->PlaceOverCell(Text1, CurBookEditRow, CurBookEditCol, false))
+        Text1->stackUnder(MSFlexGrid1);
 }
 
 void FrmCommuBook::SaveBookGrid(int row, int col)
 {
-    if (row < 1 || row > kEntryRows || (col != kCallIdCol && col != kNameCol))
+    if (row < 1 || row > CommBookSize || (col != kCallIdCol && col != kNameCol))
         return;
     QString t = TrimFixedString(Text1->text());
     CommBookEntry& e = work_[size_t(row - 1)];
@@ -255,7 +216,7 @@ void FrmCommuBook::SaveBookGrid(int row, int col)
             t += nul;
         e.BookName = t;
     }
-    Item(MSFlexGrid1, row, col)->setText(TrimFixedString(t));
+    MSFlexGrid1->SetTextMatrix(row, col, TrimFixedString(t));
 }
 
 bool FrmCommuBook::FreLoadBookFile(const QString& path)

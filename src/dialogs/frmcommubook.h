@@ -4,17 +4,16 @@
 // of RadioData. Import and export read and write the working copy as a book
 // file (*.cb).
 //
-// Grid addressing follows the book: row r (1..128) shows entry r - 1,
-// column 0 its position, column 1 the call ID, column 2 the name; the header
-// row is the table's own header, so row r is the table's row r - 1.
+// Grid row r (1..128) shows entry r - 1: column 0 its position, column 1 the
+// call ID, column 2 the name; row 0 is the header row.
 
 #include "data/bookfile.h"
 
 #include <QDialog>
 
+class FlexGrid;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 class FrmCommuBook : public QDialog {
     Q_OBJECT
@@ -36,14 +35,12 @@ public:
     void CommandOutput_Click();
 
     const CommBookArray& WorkCopy() const { return work_; }
-    // The text of grid cell (row, col), row 0 being the header row.
-    QString CellText(int row, int col) const;
 
     // The cell the in-cell editor belongs to; 0, 0 before any was entered.
     int CurBookEditRow = 0;
     int CurBookEditCol = 0;
 
-    QTableWidget* MSFlexGrid1 = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* CommandInput = nullptr;
     QPushButton* CommandOutput = nullptr;
@@ -55,7 +52,7 @@ private:
     void FormatCommuBookGrid();
     void EnterCell();
     void SaveBookGrid(int row, int col);
-    void PlaceEditor();
+    void FollowEditor();
     void ArrangeControls();
 
     CommBookArray work_;

@@ -5,6 +5,7 @@
 #include "data/bookfile.h"
 #include "data/datafile.h"
 #include "data/freqtext.h"
+#include "data/ui/flexgrid.h"
 #include "dialogs/frmcommubook.h"
 
 #include <QClipboard>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,7 +59,7 @@ protected:
     // Clicks grid cell (row, col) of a shown dialog.
     static void Enter(FrmCommuBook& dlg, int row, int col)
     {
-        const QModelIndex index = dlg.MSFlexGrid1->model()->index(row - 1, col);
+        const QModelIndex index = dlg.MSFlexGrid1->model()->index(row - 1, col - 1);
         dlg.MSFlexGrid1->scrollTo(index);
         QTest::mouseClick(dlg.MSFlexGrid1->viewport(), Qt::LeftButton, {},
                           dlg.MSFlexGrid1->visualRect(index).center());
@@ -81,15 +81,15 @@ TEST_F(BookDialog, ANewBookShowsItsPositionsAndEmptyEntries)
 {
     FrmCommuBook dlg;
     EXPECT_EQ(dlg.windowTitle(), "Communication Book");
-    EXPECT_EQ(dlg.CellText(0, 0), "No.");
-    EXPECT_EQ(dlg.CellText(0, 1), "Call ID");
-    EXPECT_EQ(dlg.CellText(0, 2), "Name");
+    EXPECT_EQ(dlg.MSFlexGrid1->TextMatrix(0, 0), "No.");
+    EXPECT_EQ(dlg.MSFlexGrid1->TextMatrix(0, 1), "Call ID");
+    EXPECT_EQ(dlg.MSFlexGrid1->TextMatrix(0, 2), "Name");
     for (int row : {1, 64, 128}) {
-        EXPECT_EQ(dlg.CellText(row, 0), QString::number(row - 1));
-        EXPECT_EQ(dlg.CellText(row, 1), QString());
-        EXPECT_EQ(dlg.CellText(row, 2), QString());
+        EXPECT_EQ(dlg.MSFlexGrid1->TextMatrix(row, 0), QString::number(row - 1));
+        EXPECT_EQ(dlg.MSFlexGrid1->TextMatrix(row, 1), QString());
+        EXPECT_EQ(dlg.MSFlexGrid1->TextMatrix(row, 2), QString());
     }
-    EXPECT_EQ(dlg.MSFlexGrid1->rowCount(), 128);
+    EXPECT_EQ(dlg.MSFlexGrid1->Rows(), 129);
     EXPECT_TRUE(dlg.Text1->isHidden());
     EXPECT_EQ(dlg.CurBookEditRow, 0);
     EXPECT_EQ(dlg.CommandInput->text(), "&Import...");
@@ -97,8 +97,8 @@ TEST_F(BookDialog, ANewBookShowsItsPositionsAndEmptyEntries)
     UseLanguage(2);
     FrmCommuBook chinese;
     EXPECT_EQ(chinese.windowTitle(), QString::fromUtf8("通讯录"));
-    EXPECT_EQ(chinese.CellText(0, 0), QString::fromUtf8("序号"));
-    EXPECT_EQ(chinese.CellText(0, 1), "Call ID");
+    EXPECT_EQ(chinese.MSFlexGrid1->TextMatrix(0, 0), QString::fromUtf8("序号"));
+    EXPECT_EQ(chinese.MSFlexGrid1->TextMatrix(0, 1), "Call ID");
     EXPECT_EQ(chinese.CommandOK->text(), QString::fromUtf8(GetLangText(101).toUtf8()));
 }
 
@@ -174,7 +174,7 @@ TEST_F(BookDialog, LeavingACellCommitsItWithTheBooksPadding)
         Enter(dlg, row + 1, 1);
         const CommBookEntry& e = dlg.WorkCopy()[size_t(row - 1)];
         EXPECT_EQ(c.col == 1 ? e.BookCallId.raw() : e.BookName.raw(), c.stored);
-        EXPECT_EQ(dlg.CellText(row, c.col), QString::fromUtf8(c.shown));
+        EXPECT_EQ(dlg.MSFlexGrid1->TextMatrix(row, c.col), QString::fromUtf8(c.shown));
         ++row;
     }
     EXPECT_EQ(RadioData.CommBook[0].BookCallId.raw(), QByteArray("\0    ", 5));
@@ -185,7 +185,7 @@ TEST_F(BookDialog, EnterMovesTheFocusOnAndTheValueIsCommittedLater)
     FrmCommuBook dlg;
     Show(dlg);
     // A click on the cell that is already current opens the editor too.
-    const QRect cell = dlg.MSFlexGrid1->visualRect(dlg.MSFlexGrid1->model()->index(0, 1));
+    const QRect cell = dlg.MSFlexGrid1->visualRect(dlg.MSFlexGrid1->model()->index(0, 0));
     QTest::mouseClick(dlg.MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell.center());
     ASSERT_TRUE(dlg.Text1->isVisible());
     EXPECT_EQ(dlg.CurBookEditRow, 1);
@@ -195,7 +195,7 @@ TEST_F(BookDialog, EnterMovesTheFocusOnAndTheValueIsCommittedLater)
     EXPECT_FALSE(dlg.Text1->hasFocus());
     EXPECT_TRUE(dlg.Text1->isVisible());
     EXPECT_TRUE(dlg.isVisible());  // Enter did not press OK
-    EXPECT_EQ(dlg.CellText(1, 1), QString());
+    EXPECT_EQ(dlg.MSFlexGrid1->TextMatrix(1, 1), QString());
     dlg.CommandOK->click();
     EXPECT_EQ(RadioData.CommBook[0].BookCallId.raw(), QByteArray("777\0 ", 5));
 }
@@ -239,7 +239,7 @@ TEST_F(BookDialog, ExportThenImportGivesBackTheBookAndTheDataFilesBytes)
     FrmCommuBook dlg;
     Script().queueFile(book);
     dlg.CommandInput->click();
-    EXPECT_EQ(dlg.CellText(8, 2), "N7");
+    EXPECT_EQ(dlg.MSFlexGrid1->TextMatrix(8, 2), "N7");
     dlg.CommandOK->click();
     EXPECT_EQ(BookToBytes(RadioData.CommBook), exported);
     EXPECT_TRUE(Script().shown.isEmpty());
