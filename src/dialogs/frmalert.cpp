@@ -29,8 +29,6 @@ constexpr int kMargin = 240;
 constexpr int kComboLeft = 2800;
 constexpr int kComboWidth = 2400;
 constexpr int kRowHeight = 400;
-constexpr int kButtonWidth = 1200;
-constexpr int kButtonHeight = 400;
 
 QStringList Numbers(int first, int last)
 {
@@ -65,9 +63,9 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmAlert"));
     SetTextKeys(this, 2600);
     for (int i = 0; i < 10; ++i) {
-        Label1[size_t(i)] = Named(new QLabel(this), "Label1", i);
+        Label1[size_t(i)] = Named(new QLabel(this), Indexed("Label1", i));
         SetTextKeys(Label1[size_t(i)], 2602 + i);
-        Combo1[size_t(i)] = Named(new QComboBox(this), "Combo1", i);
+        Combo1[size_t(i)] = Named(new QComboBox(this), Indexed("Combo1", i));
     }
     Combo1[7]->hide();
     Label1[7]->hide();
@@ -76,22 +74,16 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent)
     Check1 = Named(new QCheckBox(Frame1), QStringLiteral("Check1"));
     SetTextKeys(Check1, 2613);
     for (int k = 0; k < 2; ++k) {
-        Label2[size_t(k)] = Named(new QLabel(Frame1), "Label2", k);
+        Label2[size_t(k)] = Named(new QLabel(Frame1), Indexed("Label2", k));
         SetTextKeys(Label2[size_t(k)], 2614 + k);
-        Combo2[size_t(k)] = Named(new QComboBox(Frame1), "Combo2", k);
+        Combo2[size_t(k)] = Named(new QComboBox(Frame1), Indexed("Combo2", k));
     }
     Frame1->hide();
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
     CommandOK->setDefault(true);
-    QWidget* previous = nullptr;
-    for (int i : kRowOrder) {
-        if (previous)
-            setTabOrder(previous, Combo1[size_t(i)]);
-        previous = Combo1[size_t(i)];
-    }
-    setTabOrder(previous, CommandOK);
-    setTabOrder(CommandOK, CommandCancel);
+    // The tab order is the order of creation: the lists top to bottom, then
+    // OK and Cancel.
 
     // Form_Load
     SetAlertCaptions();
@@ -114,41 +106,26 @@ void FrmAlert::SetAlertCaptions()
 
 void FrmAlert::ArrangeControls()
 {
-    QList<QLabel*> labels(Label1.begin(), Label1.end());
-    const int left = LabelledColumnLeft(labels, kComboLeft, kMargin);
-    const int width = TwipsToPixels(kComboWidth);
-    const int rowHeight = TwipsToPixels(kRowHeight);
-    int y = TwipsToPixels(kMargin);
-    for (int i : kRowOrder) {
-        QComboBox* combo = Combo1[size_t(i)];
-        combo->setGeometry(left, y, width, combo->sizeHint().height());
-        PlaceLabelBefore(Label1[size_t(i)], combo);
-        y += rowHeight;
-    }
+    QList<LabelledRow> rows;
+    for (int i : kRowOrder)
+        rows.append({Label1[size_t(i)], Combo1[size_t(i)]});
+    const QRect column = LayOutLabelledColumn(rows, kComboLeft, kMargin, kComboWidth, kRowHeight, kMargin);
     // The hidden group number list shares the emergency channel's row.
     Combo1[7]->setGeometry(Combo1[8]->geometry());
     PlaceLabelBefore(Label1[7], Combo1[7]);
-    const int right = left + width;
+    int y = column.bottom() + 1;
 
     // The lone-worker frame, laid out although it is never shown.
-    const int frameLeft = LabelledColumnLeft({Label2[0], Label2[1]}, 2000, kMargin);
-    int fy = TwipsToPixels(360);
-    Check1->setGeometry(TwipsToPixels(kMargin), fy, Check1->sizeHint().width(), Check1->sizeHint().height());
-    fy += rowHeight;
-    for (int k = 0; k < 2; ++k) {
-        Combo2[size_t(k)]->setGeometry(frameLeft, fy, TwipsToPixels(1200), Combo2[size_t(k)]->sizeHint().height());
-        PlaceLabelBefore(Label2[size_t(k)], Combo2[size_t(k)]);
-        fy += rowHeight;
-    }
-    Frame1->setGeometry(TwipsToPixels(kMargin), y, frameLeft + TwipsToPixels(1200 + kMargin), fy);
+    Check1->setGeometry(TwipsToPixels(kMargin), TwipsToPixels(360), Check1->sizeHint().width(),
+                        Check1->sizeHint().height());
+    const QRect lone = LayOutLabelledColumn({{Label2[0], Combo2[0]}, {Label2[1], Combo2[1]}}, 2000,
+                                            360 + kRowHeight, 1200, kRowHeight, kMargin);
+    Frame1->setGeometry(TwipsToPixels(kMargin), y, lone.right() + 1 + TwipsToPixels(kMargin),
+                        lone.bottom() + 1 + TwipsToPixels(kMargin));
 
-    const int bw = qMax(TwipsToPixels(kButtonWidth), qMax(CommandOK->sizeHint().width(),
-                                                           CommandCancel->sizeHint().width()));
-    const int bh = qMax(TwipsToPixels(kButtonHeight), CommandOK->sizeHint().height());
     y += TwipsToPixels(120);
-    CommandCancel->setGeometry(right - bw, y, bw, bh);
-    CommandOK->setGeometry(right - 2 * bw - TwipsToPixels(120), y, bw, bh);
-    setFixedSize(right + TwipsToPixels(kMargin), y + bh + TwipsToPixels(kMargin));
+    const int bh = PlaceOkCancel(CommandOK, CommandCancel, column.right() + 1, y);
+    setFixedSize(column.right() + 1 + TwipsToPixels(kMargin), y + bh + TwipsToPixels(kMargin));
 }
 
 void FrmAlert::FillAlertLists()

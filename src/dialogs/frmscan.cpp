@@ -37,8 +37,6 @@ constexpr int kMargin = 240;
 constexpr int kComboLeft = 3000;
 constexpr int kComboWidth = 3000;
 constexpr int kRowHeight = 400;
-constexpr int kButtonWidth = 1200;
-constexpr int kButtonHeight = 400;
 
 QStringList Tenths(int first, int last)
 {
@@ -60,9 +58,9 @@ FrmScan::FrmScan(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmScan"));
     SetTextKeys(this, 2400);
     for (int i : kRowOrder) {
-        Label1[size_t(i)] = Named(new QLabel(this), "Label1", i);
+        Label1[size_t(i)] = Named(new QLabel(this), Indexed("Label1", i));
         SetTextKeys(Label1[size_t(i)], kLabelKey[i]);
-        Combo1[size_t(i)] = Named(new QComboBox(this), "Combo1", i);
+        Combo1[size_t(i)] = Named(new QComboBox(this), Indexed("Combo1", i));
     }
     Combo2 = Named(new QComboBox(this), QStringLiteral("Combo2"));
     Combo2->hide();
@@ -72,15 +70,8 @@ FrmScan::FrmScan(QWidget* parent) : QDialog(parent)
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
     CommandOK->setDefault(true);
-    // Tab order: the lists top to bottom, then OK and Cancel.
-    QWidget* previous = nullptr;
-    for (int i : kRowOrder) {
-        if (previous)
-            setTabOrder(previous, Combo1[size_t(i)]);
-        previous = Combo1[size_t(i)];
-    }
-    setTabOrder(previous, CommandOK);
-    setTabOrder(CommandOK, CommandCancel);
+    // The tab order is the order of creation: the lists top to bottom, then
+    // OK and Cancel.
 
     // Form_Load
     SetScanCaptions();
@@ -102,26 +93,14 @@ void FrmScan::SetScanCaptions()
 
 void FrmScan::ArrangeControls()
 {
-    QList<QLabel*> labels(Label1.begin(), Label1.end());
-    const int left = LabelledColumnLeft(labels, kComboLeft, kMargin);
-    const int width = TwipsToPixels(kComboWidth);
-    const int rowHeight = TwipsToPixels(kRowHeight);
-    int y = TwipsToPixels(kMargin);
-    for (int i : kRowOrder) {
-        QComboBox* combo = Combo1[size_t(i)];
-        combo->setGeometry(left, y, width, combo->sizeHint().height());
-        PlaceLabelBefore(Label1[size_t(i)], combo);
-        y += rowHeight;
-    }
-    const int right = left + width;
-    const int bw = qMax(TwipsToPixels(kButtonWidth), qMax(CommandOK->sizeHint().width(),
-                                                           CommandCancel->sizeHint().width()));
-    const int bh = qMax(TwipsToPixels(kButtonHeight), CommandOK->sizeHint().height());
-    y += TwipsToPixels(120);
-    CommandCancel->setGeometry(right - bw, y, bw, bh);
-    CommandOK->setGeometry(right - 2 * bw - TwipsToPixels(120), y, bw, bh);
+    QList<LabelledRow> rows;
+    for (int i : kRowOrder)
+        rows.append({Label1[size_t(i)], Combo1[size_t(i)]});
+    const QRect column = LayOutLabelledColumn(rows, kComboLeft, kMargin, kComboWidth, kRowHeight, kMargin);
+    const int y = column.bottom() + 1 + TwipsToPixels(120);
+    const int bh = PlaceOkCancel(CommandOK, CommandCancel, column.right() + 1, y);
     Check1->setGeometry(TwipsToPixels(kMargin), y, Check1->sizeHint().width(), bh);
-    setFixedSize(right + TwipsToPixels(kMargin), y + bh + TwipsToPixels(kMargin));
+    setFixedSize(column.right() + 1 + TwipsToPixels(kMargin), y + bh + TwipsToPixels(kMargin));
 }
 
 void FrmScan::FillScanLists()

@@ -8,6 +8,7 @@
 // (Chinese, or a larger font) grows to the left and is never cut.
 
 #include <QList>
+#include <QRect>
 
 class QLabel;
 class QWidget;
@@ -25,3 +26,18 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height = 0);
 // after the captions are set.
 int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int marginTwips = 120,
                        int gapTwips = 100);
+
+// A column of controls, top to bottom, each with its label before it.
+struct LabelledRow {
+    QLabel* label;
+    QWidget* control;
+};
+// Lays the rows out from `topTwips`, one every `rowTwips`, each control
+// `widthTwips` wide at LabelledColumnLeft of the labels (which go before
+// their controls). Returns the column's rectangle in pixels.
+QRect LayOutLabelledColumn(const QList<LabelledRow>& rows, int designLeftTwips, int topTwips,
+                           int widthTwips, int rowTwips, int marginTwips = 120);
+// OK and Cancel side by side at `top` (pixels), Cancel ending at `right`,
+// each as large as the larger caption needs and at least 1200 x 400 twips.
+// Returns the buttons' height.
+int PlaceOkCancel(QWidget* ok, QWidget* cancel, int right, int top);

@@ -12,9 +12,8 @@ W* Named(W* widget, const QString& name)
     return widget;
 }
 
-template <typename W>
-W* Named(W* widget, const char* arrayName, int index)
+// The name of element `index` of the control array `arrayName`.
+inline QString Indexed(const char* arrayName, int index)
 {
-    widget->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(arrayName)).arg(index));
-    return widget;
+    return QStringLiteral("%1_%2").arg(QLatin1String(arrayName)).arg(index);
 }
