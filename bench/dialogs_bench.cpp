@@ -4,16 +4,14 @@
 // created, shown and painted, then closed; the median of the runs is printed
 // in milliseconds. Runs offscreen unless a display is chosen.
 
+#include "benchstart.h"
 #include "data/channeltable.h"
 #include "data/defaults.h"
-#include "data/langtext.h"
-#include "data/messages.h"
 #include "data/state.h"
 #include "dialogs/frmalert.h"
 #include "dialogs/frmcommubook.h"
 #include "dialogs/frmemg.h"
 #include "dialogs/frmscan.h"
-#include "variants/variant.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,12 +23,7 @@ namespace {
 
 void FullData()
 {
-    SelectVariant(UhfVariant());
-    LangIndex = 1;
-    LangFilePath = QStringLiteral("/language/english.ini");
-    InitBilingualMessages();
-    InitButtonCaptions();
-    InitStartupDefaults();
+    StartInEnglish();
     InitDefaultData();
     for (int n = 1; n <= 512; ++n)
         ChannelTable[size_t(n)] = NewChannelAtFreq(n, QStringLiteral("446.00625"));
