@@ -4,6 +4,7 @@
 #include "data/ui/combohelpers.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/named.h"
+#include "data/ui/twips.h"
 #include "link/embeddedinfo.h"
 #include "variants/variant.h"
 
@@ -101,6 +102,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent)
         dealer->addWidget(Text1(8 + i), i, 1);
     }
     dealer->setColumnStretch(1, 1);
+    dealer->setHorizontalSpacing(TwipsToPixels(50));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -108,6 +110,8 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent)
     buttons->addWidget(CommandHelp);
     auto* outer = new QVBoxLayout(this);
     grid->setColumnStretch(1, 1);
+    // Each label ends 50 twips before its box.
+    grid->setHorizontalSpacing(TwipsToPixels(50));
     outer->addLayout(grid);
     outer->addWidget(Frame1);
     outer->addLayout(buttons);
