@@ -5,9 +5,9 @@
 #include "data/state.h"
 #include "data/texthelpers.h"
 #include "data/ui/combohelpers.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/labelplace.h"
-#include "data/ui/named.h"
 #include "data/ui/twips.h"
 
 #include <QCheckBox>

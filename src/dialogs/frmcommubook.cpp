@@ -5,9 +5,9 @@
 #include "data/messages.h"
 #include "data/state.h"
 #include "data/ui/flexgrid.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
-#include "data/ui/named.h"
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
 

@@ -2,8 +2,8 @@
 
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
-#include "data/ui/named.h"
 #include "data/ui/twips.h"
 #include "link/embeddedinfo.h"
 #include "variants/variant.h"

@@ -2,9 +2,9 @@
 
 #include "data/langtext.h"
 #include "data/ui/formtexts.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
-#include "data/ui/named.h"
 #include "data/ui/twips.h"
 #include "platform/numbers.h"
 
