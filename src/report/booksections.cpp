@@ -1,4 +1,4 @@
-// The communication book and the embedded message.
+// The communication book, the embedded message and the emergency alarm.
 
 #include "report/sections.h"
 
@@ -7,6 +7,7 @@
 #include "data/state.h"
 #include "data/ui/formbuild.h"
 #include "data/ui/formview.h"
+#include "dialogs/frmalert.h"
 #include "dialogs/frmemg.h"
 #include "report/printstrings.h"
 #include "report/reportwriter.h"
@@ -65,5 +66,26 @@ void Prt_EMG(ReportWriter& w)
     };
     for (const auto& [caption, value] : rows)
         w.row({{10, caption}, {35, value}});
+    w.pageEnd();
+}
+
+void Prt_Alert(ReportWriter& w)
+{
+    const FrmAlert dialog;
+    const FormView v(&dialog);
+    w.pageStart(v.caption(), 2);
+    // Element 7, the emergency channel group, has no list to print.
+    for (int i = 0; i <= 9; ++i) {
+        if (i != 7)
+            w.row({{10, v.text(Indexed("Label1", i))},
+                   {45, v.text(Indexed("Combo1", i))}});
+    }
+    // The lone-worker part prints although the dialog keeps it hidden.
+    w.printAt(10, v.text(QStringLiteral("Frame1")));
+    w.row({{15, v.text(QStringLiteral("Check1"))},
+           {50, OnOffText(v.value(QStringLiteral("Check1")))}});
+    for (int k = 0; k < 2; ++k)
+        w.row({{15, v.text(Indexed("Label2", k))},
+               {50, v.text(Indexed("Combo2", k))}});
     w.pageEnd();
 }

@@ -5,4 +5,3 @@
 void Prt_UHFChannel(ReportWriter&) {}
 void Prt_Option(ReportWriter&) {}
 void Prt_2Tone(ReportWriter&) {}
-void Prt_Alert(ReportWriter&) {}

@@ -5,6 +5,7 @@
 
 #include "data/recordio.h"
 #include "data/ui/formview.h"
+#include "dialogs/frmalert.h"
 #include "signalling/frmdtmf.h"
 #include "support/fulldata.h"
 
@@ -31,6 +32,42 @@ QList<QPair<QString, QString>> Rows(const RecordingSurface& s, int page, double 
         rows.append({d.text, value});
     }
     return rows;
+}
+
+class AlertSectionTest : public ReportTest {};
+
+TEST_F(AlertSectionTest, PrintsTheDialogsRowsAndTheLoneWorkerPart)
+{
+    AlertRecord& a = RadioData.Signalling.Alert;
+    a.LoneWorkAutoDetect = 1;
+    for (int lang : {1, 2}) {
+        UseLanguage(lang);
+        QStringList labels, values;
+        const FrmAlert d;
+        const FormView v(&d);
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
+            labels << v.text(QStringLiteral("Label1_%1").arg(i));
+            values << v.text(QStringLiteral("Combo1_%1").arg(i));
+        }
+        RecordingSurface s = run({9});
+        ASSERT_EQ(s.pages, 1);
+        EXPECT_EQ(s.textsOnPage(1)[8], v.caption());
+        const auto rows = Rows(s, 1, 10, {45});
+        ASSERT_EQ(rows.size(), 10);
+        for (int r = 0; r < 9; ++r) {
+            EXPECT_EQ(rows[r].first, labels[r]) << r;
+            EXPECT_EQ(rows[r].second, values[r]) << r;
+        }
+        // The hidden lone-worker frame: a heading, then its three rows.
+        EXPECT_EQ(rows[9].first, v.text(QStringLiteral("Frame1")));
+        EXPECT_EQ(rows[9].second, QString());
+        const auto lone = Rows(s, 1, 15, {50});
+        ASSERT_EQ(lone.size(), 3);
+        EXPECT_EQ(lone[0], qMakePair(v.text(QStringLiteral("Check1")), OnOffText(1)));
+        EXPECT_EQ(lone[1], qMakePair(v.text(QStringLiteral("Label2_0")), v.text(QStringLiteral("Combo2_0"))));
+        EXPECT_EQ(lone[2], qMakePair(v.text(QStringLiteral("Label2_1")), v.text(QStringLiteral("Combo2_1"))));
+        EXPECT_FALSE(s.find(v.text(QStringLiteral("Label1_7"))));
+    }
 }
 
 class DtmfSectionTest : public ReportTest {};
