@@ -163,6 +163,10 @@ TEST_F(PdfReportTest, EverySectionOfAFullDataFileInEnglish)
     const int emg = PageWith(text, QStringLiteral("Embedded Message"));
     ASSERT_EQ(emg, book + 1);
     EXPECT_TRUE(Has(text[emg], QStringLiteral("Serial Number\\s+SN-0012345")));
+
+    const int alarm = PageWith(text, GetLangText(2600));
+    ASSERT_EQ(alarm, text.size() - 1);
+    EXPECT_TRUE(Has(text[alarm], QStringLiteral("\\n\\s*%1\\s*\\n").arg(GetLangText(2612))));
     expectBodyAboveFooter(pdf);
 }
 
