@@ -1,5 +1,6 @@
 #include "shell/laterdialogs.h"
 
+#include "signalling/frm2tone.h"
 #include "signalling/frmdtmf.h"
 
 #include <map>
@@ -37,4 +38,5 @@ void InstallLaterDialogs()
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::TwoTone, [](QWidget* p) { Frm2Tone d(p); d.exec(); });
 }
