@@ -6,6 +6,7 @@
 #include "data/twotone.h"
 #include "data/ui/combohelpers.h"
 #include "data/ui/flexgrid.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
@@ -21,18 +22,6 @@
 #include <QTabWidget>
 
 namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QString Indexed(const char* base, int i)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
-}
 
 TwoToneRecord& Work()
 {
