@@ -10,6 +10,7 @@
 #include "data/ui/formview.h"
 #include "platform/programfolder.h"
 #include "signalling/frm5tone.h"
+#include "support/gridclicks.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
 
@@ -79,13 +80,7 @@ protected:
     QString cell(int row, int col) const { return dialog->MSHFlexGrid1->TextMatrix(row, col); }
 
     // Makes (row, col) the grid's current cell as a click does.
-    void clickCell(int row, int col)
-    {
-        FlexGrid* g = dialog->MSHFlexGrid1;
-        g->scrollTo(g->Model()->index(row - 1, col - 1));
-        const QPoint at = g->viewport()->mapFrom(g, g->CellRect(row, col).center());
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
-    }
+    void clickCell(int row, int col) { ClickGridCell(dialog->MSHFlexGrid1, row, col); }
     static void typeInto(QWidget* w, const QString& keys)
     {
         w->setFocus();
