@@ -87,16 +87,8 @@ void Frm2Tone::CreateControls()
         e->setAlignment(Qt::AlignCenter);
         e->setFrame(false);
     }
-    KeyFilterSpec tone;
-    tone.allowed = QStringLiteral("0123456789.");
-    tone.asciiOnly = true;
-    tone.maxLength = 6;
-    InstallKeyFilter(Text1, tone);
-    KeyFilterSpec name;
-    name.accept = [](QChar ch, const QString&) { return ch != QLatin1Char('\\') && ch != QLatin1Char('~'); };
-    name.asciiOnly = true;
-    name.maxLength = 7;
-    InstallKeyFilter(Text3, name);
+    InstallKeyFilter(Text1, CharSetFilter(QStringLiteral("0123456789."), 6));
+    InstallKeyFilter(Text3, PrintableFilter(7, QStringLiteral("\\~")));
     // Enter in the in-cell editors moves the grid's cell: seen before the
     // key filter's own Enter handling.
     Text1->installEventFilter(this);
@@ -109,15 +101,11 @@ void Frm2Tone::CreateControls()
         PlaceTwips(Combo2[size_t(i)], 2880, 360 + 480 * i, 1455);
         InstallEnterMovesFocus(Combo2[size_t(i)]);
     }
-    KeyFilterSpec hz;
-    hz.allowed = QStringLiteral("0123456789.");
-    hz.asciiOnly = true;
-    hz.maxLength = 6;
     for (int i = 0; i < 4; ++i) {
         Label3[size_t(i)] = Named(new QLabel(decode), Indexed("Label3", i));
         Text2[size_t(i)] = Named(new QLineEdit(decode), Indexed("Text2", i));
         PlaceTwips(Text2[size_t(i)], 2880, 1560 + 480 * i, 1455, 330);
-        InstallKeyFilter(Text2[size_t(i)], hz);
+        InstallKeyFilter(Text2[size_t(i)], CharSetFilter(QStringLiteral("0123456789."), 6));
         Text2[size_t(i)]->installEventFilter(this);
     }
 

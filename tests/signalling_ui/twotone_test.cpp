@@ -9,6 +9,7 @@
 #include "data/ui/formview.h"
 #include "platform/programfolder.h"
 #include "signalling/frm2tone.h"
+#include "support/dialogfixture.h"
 #include "support/gridclicks.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
@@ -27,47 +28,11 @@
 
 namespace {
 
-class TwoToneTest : public ::testing::Test {
+class TwoToneTest : public DialogTest<Frm2Tone> {
 protected:
-    void SetUp() override
-    {
-        SelectVariant(UhfVariant());
-        SetProgramFolder(QString());
-        setLanguage(1);
-        RadioData = RadioDataRecord();
-        ChannelTable = ChannelTableArray();
-        InitStartupDefaults();
-        InitDefaultData();
-        EngineeringMode = 0;
-    }
-    void TearDown() override
-    {
-        dialog.reset();
-        setLanguage(1);
-        EngineeringMode = 0;
-    }
-    static void setLanguage(int index)
-    {
-        LangIndex = index;
-        LangFilePath = index == 2 ? QStringLiteral("/language/chinese.ini") : QStringLiteral("/language/english.ini");
-    }
     static TwoToneRecord& data() { return RadioData.Signalling.TwoTone; }
     static TwoToneRecord& work() { return SignallingWorkCopy.TwoTone; }
 
-    Frm2Tone* load()
-    {
-        dialog = std::make_unique<Frm2Tone>();
-        return dialog.get();
-    }
-    Frm2Tone* show()
-    {
-        load();
-        dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-        dialog->activateWindow();
-        QApplication::processEvents();
-        return dialog.get();
-    }
     QString cell(int row, int col) const { return dialog->MSHFlexGrid1->TextMatrix(row, col); }
     void clickCell(int row, int col) { ClickGridCell(dialog->MSHFlexGrid1, row, col); }
     // Types into the open in-cell editor and presses Enter there.
@@ -86,7 +51,6 @@ protected:
         dialog->Combo2[1]->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
-    std::unique_ptr<Frm2Tone> dialog;
 };
 
 }  // namespace
