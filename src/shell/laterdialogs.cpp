@@ -3,6 +3,7 @@
 #include "dialogs/frmalert.h"
 #include "dialogs/frmcommubook.h"
 #include "dialogs/frmscan.h"
+#include "signalling/frm2tone.h"
 #include "signalling/frm5tone.h"
 #include "signalling/frmdtmf.h"
 
@@ -44,5 +45,6 @@ void InstallLaterDialogs()
     RegisterLaterDialog(LaterDialog::Alarm, [](QWidget* p) { FrmAlert d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::CommBook, [](QWidget* p) { FrmCommuBook d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::TwoTone, [](QWidget* p) { Frm2Tone d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
 }

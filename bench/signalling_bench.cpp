@@ -1,11 +1,12 @@
-// Opening the DTMF dialog (its whole load, without showing it) with every
-// code memory, the PTT-ID, kill and stun codes in use.
+// Opening the DTMF and 2-tone dialogs (their whole load, without showing
+// them) with a full signalling block: every DTMF code and every 2-tone
+// entry in use.
 
+#include "benchstart.h"
 #include "data/defaults.h"
-#include "data/langtext.h"
-#include "data/state.h"
+#include "data/twotone.h"
+#include "signalling/frm2tone.h"
 #include "signalling/frmdtmf.h"
-#include "variants/variant.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,11 +14,9 @@
 
 namespace {
 
-void FullDtmf()
+void FullSignalling()
 {
-    SelectVariant(UhfVariant());
-    LangIndex = 1;
-    LangFilePath = QStringLiteral("/language/english.ini");
+    StartInEnglish();
     InitDtmfDefaults();
     DtmfRecord& d = RadioData.Signalling.Dtmf;
     for (int i = 0; i < 16; ++i) {
@@ -32,17 +31,33 @@ void FullDtmf()
     d.KillCode.Length = 14;
     d.StunCode.Text = "4321";
     d.StunCode.Length = 4;
+    for (int k = 0; k < TwoToneRecord::EntryCount; ++k) {
+        TwoToneEntry& e = RadioData.Signalling.TwoTone.Entries[size_t(k)];
+        CommitTwoToneTone(e, 1, QString::number(300 + 50 * k));
+        CommitTwoToneTone(e, 2, QString::number(1000 + 50 * k));
+        e.EntryName = QStringLiteral("PAIR%1").arg(k);
+    }
 }
 
 void BM_OpenDtmfDialog(benchmark::State& state)
 {
-    FullDtmf();
+    FullSignalling();
     for (auto _ : state) {
         FrmDTMF dlg;
         benchmark::DoNotOptimize(dlg.Text2[0]);
     }
 }
 BENCHMARK(BM_OpenDtmfDialog)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
+
+void BM_OpenTwoToneDialog(benchmark::State& state)
+{
+    FullSignalling();
+    for (auto _ : state) {
+        Frm2Tone dlg;
+        benchmark::DoNotOptimize(dlg.Text2[0]);
+    }
+}
+BENCHMARK(BM_OpenTwoToneDialog)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
 
 }  // namespace
 
