@@ -489,6 +489,49 @@ TEST_F(SessionRun, FaultyRepliesAreResentAndNothingIsLost)
     }
 }
 
+// Replies handed over a byte at a time, as a serial line delivers them: a
+// late or repeated reply that arrives while the next request is outstanding
+// is never taken for that request's reply, though the radio also loses one
+// request. The operation recovers by sending the request again.
+TEST_F(SessionRun, StaleRepliesNeverAnswerTheNextRequest)
+{
+    transport.byteWise = true;
+    fastTimeouts();
+    const struct {
+        const char* what;
+        int op;
+        QStringList faults;
+    } cases[] = {
+        {"password reply twice, then a write lost", CommWrite, {"duplicate:password:1:1:0", "lose:write:2"}},
+        {"password reply late, then a write lost", CommWrite, {"delay:password:1:1:150", "lose:write:2"}},
+        {"write acknowledged late, then a write lost", CommWrite, {"delay:write:3:1:150", "lose:write:6"}},
+        {"identify reply twice", CommRead, {"duplicate:identify:1:1:0"}},
+        {"block reply late, then a read lost", CommRead, {"delay:read:6:1:150", "lose:read:8"}},
+        {"restart's END acknowledged late", CommWrite, {"drop:write:20:3", "delay:end:1:1:150"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script().clear();
+        radio.clearLog();
+        radio.clearFaults();
+        for (const QString& spec : c.faults) {
+            RadioSim::Fault f;
+            ASSERT_TRUE(RadioSim::parseFault(spec, &f, nullptr));
+            radio.addFault(f);
+        }
+        Script().queueAnswer(MessageService::Answer::Retry);
+        radio.memory().fill(char(0xFF));
+        if (c.op == CommRead)
+            loadFullRadio();
+        else
+            FillFullRadioData();
+        ui = ScriptedSessionUi();
+        ASSERT_TRUE(run(c.op));
+        EXPECT_EQ(Script().texts().last(), text(c.op == CommRead ? 2004 : 2005));
+        expectEveryBlockMovedOnce(c.op);
+    }
+}
+
 TEST_F(SessionRun, ALostReplyIsSentAgainTwiceAtMost)
 {
     fastTimeouts();
