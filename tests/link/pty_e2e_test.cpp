@@ -230,14 +230,8 @@ TEST_F(PtyEndToEnd, LateRepliesNeverAcknowledgeAWrite)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        radio.clearFaults();
-        radio.clearLog();
+        useFaults(c.faults);
         radio.memory().fill(char(0xFF));
-        for (const QString& spec : c.faults) {
-            RadioSim::Fault f;
-            ASSERT_TRUE(RadioSim::parseFault(spec, &f, nullptr));
-            radio.addFault(f);
-        }
         PtyRadio line(&radio);
         line.paced = true;
         line.byteWise = true;

@@ -512,13 +512,7 @@ TEST_F(SessionRun, StaleRepliesNeverAnswerTheNextRequest)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Script().clear();
-        radio.clearLog();
-        radio.clearFaults();
-        for (const QString& spec : c.faults) {
-            RadioSim::Fault f;
-            ASSERT_TRUE(RadioSim::parseFault(spec, &f, nullptr));
-            radio.addFault(f);
-        }
+        useFaults(c.faults);
         Script().queueAnswer(MessageService::Answer::Retry);
         radio.memory().fill(char(0xFF));
         if (c.op == CommRead)
@@ -573,13 +567,7 @@ TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Script().clear();
-        radio.clearLog();
-        radio.clearFaults();
-        for (const QString& spec : c.faults) {
-            RadioSim::Fault f;
-            ASSERT_TRUE(RadioSim::parseFault(spec, &f, nullptr));
-            radio.addFault(f);
-        }
+        useFaults(c.faults);
         for (auto a : c.answers)
             Script().queueAnswer(a);
         radio.memory().fill(char(0xFF));
