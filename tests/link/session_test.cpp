@@ -91,6 +91,17 @@ protected:
             EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
         }
     }
+    // A full read from a full radio, or a full write to a blank one, with a
+    // fresh UI.
+    void prepareFullTransfer(int op)
+    {
+        radio.memory().fill(char(0xFF));
+        if (op == CommRead)
+            loadFullRadio();
+        else
+            FillFullRadioData();
+        ui = ScriptedSessionUi();
+    }
     void clearRecords()
     {
         ChannelTable.fill(ChannelRecord{});
@@ -465,17 +476,8 @@ TEST_F(SessionRun, FaultyRepliesAreResentAndNothingIsLost)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         Script().clear();
-        radio.clearLog();
-        radio.clearFaults();
-        RadioSim::Fault f;
-        ASSERT_TRUE(RadioSim::parseFault(QString::fromLatin1(c.fault), &f, nullptr));
-        radio.addFault(f);
-        radio.memory().fill(char(0xFF));
-        if (c.op == CommRead)
-            loadFullRadio();
-        else
-            FillFullRadioData();
-        ui = ScriptedSessionUi();
+        useFaults({QString::fromLatin1(c.fault)});
+        prepareFullTransfer(c.op);
         session.setReplyTimeout(c.resends ? 100 : 1000);
         ASSERT_TRUE(run(c.op));
         EXPECT_EQ(Script().texts(), QStringList{text(c.op == CommRead ? 2004 : 2005)});
@@ -514,12 +516,7 @@ TEST_F(SessionRun, StaleRepliesNeverAnswerTheNextRequest)
         Script().clear();
         useFaults(c.faults);
         Script().queueAnswer(MessageService::Answer::Retry);
-        radio.memory().fill(char(0xFF));
-        if (c.op == CommRead)
-            loadFullRadio();
-        else
-            FillFullRadioData();
-        ui = ScriptedSessionUi();
+        prepareFullTransfer(c.op);
         ASSERT_TRUE(run(c.op));
         EXPECT_EQ(Script().texts().last(), text(c.op == CommRead ? 2004 : 2005));
         expectEveryBlockMovedOnce(c.op);
