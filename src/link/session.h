@@ -85,6 +85,9 @@ public:
 
     // True from StartSession until the end of EndSession.
     bool busy() const { return m_active; }
+    // True while the session waits for the line to fall quiet after a
+    // request that had to be sent again was answered.
+    bool settling() const { return m_settling; }
     // The operation this session runs (CommOperation when it started).
     int operation() const { return m_op; }
     // The identity of the radio from its last identify reply.

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -521,6 +522,47 @@ TEST_F(SessionRun, StaleRepliesNeverAnswerTheNextRequest)
         EXPECT_EQ(Script().texts().last(), text(c.op == CommRead ? 2004 : 2005));
         expectEveryBlockMovedOnce(c.op);
     }
+}
+
+// After a resent request is answered the session waits for a quiet line;
+// a line that keeps chattering holds the next request up for three reply
+// time-outs at most, and the operation carries on.
+TEST_F(SessionRun, AChatteringLineHoldsTheNextRequestUpForAWhileOnly)
+{
+    struct ChatteringLine : SimTransport {
+        using SimTransport::SimTransport;
+        void chatter() { deliver(QByteArray(1, char(0x55))); }
+        bool write(const QByteArray& bytes) override
+        {
+            if (onWrite)
+                onWrite();
+            return SimTransport::write(bytes);
+        }
+        std::function<void()> onWrite;
+    } line{&radio};
+    session.setTransport(&line);
+    fastTimeouts();
+    FillFullRadioData();
+    useFaults({QStringLiteral("drop:write:5")});
+    QElapsedTimer quietWait;
+    qint64 held = -1;
+    line.onWrite = [&] {
+        if (quietWait.isValid() && held < 0)
+            held = quietWait.elapsed();  // the next request goes out
+    };
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (session.settling() && !quietWait.isValid())
+            quietWait.start();
+        if (quietWait.isValid() && held < 0 && quietWait.elapsed() < 2000)
+            line.chatter();
+    });
+    watch.start(5);
+    ASSERT_TRUE(run(CommWrite));
+    EXPECT_GE(held, 250);
+    EXPECT_LT(held, 1000);
+    expectRadioHoldsTheImage(fullWriteOrder());
+    session.setTransport(&transport);
 }
 
 TEST_F(SessionRun, ALostReplyIsSentAgainTwiceAtMost)
