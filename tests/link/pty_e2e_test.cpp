@@ -155,7 +155,8 @@ TEST_F(PtyEndToEnd, RadioSimTool)
     tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"),
                {QStringLiteral("--quiet"), QStringLiteral("--password"), QStringLiteral("12"),
                 QStringLiteral("--band"), QStringLiteral("2"), QStringLiteral("--fault"),
-                QStringLiteral("drop:write:5"), QStringLiteral("--dump"), dump});
+                QStringLiteral("drop:write:5"), QStringLiteral("--fault"), QStringLiteral("lose:write:9"),
+                QStringLiteral("--dump"), dump});
     ASSERT_TRUE(tool.waitForStarted(5000));
     ASSERT_TRUE(tool.waitForReadyRead(5000));
     ComPortNumber = QString::fromLocal8Bit(tool.readLine()).trimmed();
@@ -174,7 +175,8 @@ TEST_F(PtyEndToEnd, RadioSimTool)
     const QByteArray memory = f.readAll();
     ASSERT_EQ(memory.size(), 0x8000);
     EXPECT_EQ(memory.mid(0x7A18, 4), QByteArray("12\xFF\xFF"));
-    EXPECT_EQ(memory.left(32), QByteArray(reinterpret_cast<const char*>(written.data()), 32));
+    // The first blocks include the one whose request was lost once.
+    EXPECT_EQ(memory.left(0x80), QByteArray(reinterpret_cast<const char*>(written.data()), 0x80));
     EXPECT_EQ(memory.mid(0x5B00, 256), QByteArray(reinterpret_cast<const char*>(written.data()) + 0x5B00, 256));
 }
 
