@@ -5,7 +5,7 @@
 // and column are drawn by the view's own headers, so they stay in place while
 // the cells scroll. Widths and heights are given in twips (15 per pixel).
 
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
