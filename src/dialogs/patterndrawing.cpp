@@ -2,7 +2,7 @@
 
 #include "data/records.h"
 #include "data/state.h"
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -9,12 +9,13 @@
 // take effect from the next tone on. The repeat count and the interval are
 // those of the pattern when the playback was prepared.
 
+#include "platform/toneclock.h"
+#include "platform/toneoutput.h"
+
 #include <QObject>
 #include <functional>
 #include <memory>
 
-class ToneClock;
-class ToneOutput;
 
 // The sum of the positive tone lengths of pattern n, in ms (0 outside 1..8).
 int GetPatternLength(int n);

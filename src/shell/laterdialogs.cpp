@@ -1,5 +1,7 @@
 #include "shell/laterdialogs.h"
 
+#include "dialogs/frmtonetips.h"
+
 #include <map>
 
 namespace {
@@ -34,4 +36,5 @@ void InstallLaterDialogs()
     // Each dialog's layer adds one line here as it arrives, e.g.
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::RogerBeep, [](QWidget* p) { FrmToneTips d(p); d.exec(); });
 }

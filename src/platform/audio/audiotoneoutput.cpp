@@ -5,14 +5,20 @@
 #include <QMediaDevices>
 
 namespace {
-constexpr int kBufferMs = 40;      // asked of the sink: short, so Stop is quick
-constexpr int kLeadMarginMs = 30;  // on top of the sink's buffer
+constexpr int kBufferMs = 50;      // asked of the sink: short, so Stop is quick
+constexpr int kFeedMs = 10;        // how often the sink is topped up
+constexpr int kLeadMarginMs = 30;  // on top of the sink's buffer and a feed
+// A sink that has not played the end this long after it was sounded is
+// closed anyway.
+constexpr int kGiveUpMs = 3000;
 }  // namespace
 
 AudioToneOutput::AudioToneOutput()
 {
-    closeTimer_.setSingleShot(true);
-    QObject::connect(&closeTimer_, &QTimer::timeout, [this] { Close(); });
+    feedTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&feedTimer_, &QTimer::timeout, [this] { Feed(); });
+    giveUpTimer_.setSingleShot(true);
+    QObject::connect(&giveUpTimer_, &QTimer::timeout, [this] { Close(); });
 }
 
 AudioToneOutput::~AudioToneOutput()
@@ -26,8 +32,8 @@ void AudioToneOutput::Open()
     if (device.isNull())
         return;
     QAudioFormat format;
-    format.setSampleRate(device.preferredFormat().sampleRate() > 0
-                             ? device.preferredFormat().sampleRate() : 48000);
+    const int preferredRate = device.preferredFormat().sampleRate();
+    format.setSampleRate(preferredRate > 0 ? preferredRate : 48000);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format)) {
@@ -40,58 +46,83 @@ void AudioToneOutput::Open()
     sink_ = std::make_unique<QAudioSink>(device, format);
     sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
     sinceOpen_.start();
-    sink_->start(&generator_);
-    if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
+    device_ = sink_->start();
+    if (!device_ || sink_->error() != QAudio::NoError) {
         Close();
         return;
     }
-    // A sink that fails later (the server goes away) turns the output silent.
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(), [this](QAudio::State s) {
-        if (s == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError)
-            closeTimer_.start(0);
-    });
     sampleRate_ = format.sampleRate();
-    const qint64 bufferUs = format.durationForBytes(sink_->bufferSize());
-    leadNs_ = (bufferUs / 1000 + kLeadMarginMs) * 1000000LL;
+    bytesPerFrame_ = format.bytesPerFrame();
+    bufferFrames_ = format.framesForBytes(sink_->bufferSize());
+    leadNs_ = (format.durationForBytes(sink_->bufferSize()) / 1000 + kFeedMs + kLeadMarginMs) * 1000000LL;
+    ending_ = false;
+    Feed();
+    feedTimer_.start(kFeedMs);
 }
 
 void AudioToneOutput::Close()
 {
-    closeTimer_.stop();
-    if (sink_) {
-        // Never reached from the sink's own signal (that goes through the
-        // close timer), so the sink can go at once.
-        sink_->disconnect();
-        sink_->reset();
-        sink_->stop();
-        sink_.reset();
+    feedTimer_.stop();
+    giveUpTimer_.stop();
+    ending_ = false;
+    if (!sink_)
+        return;
+    // Drop what the sink still holds: the sound ends now.
+    sink_->reset();
+    sink_->stop();
+    sink_.reset();
+    device_ = nullptr;
+}
+
+// Tops the sink up to its buffer size; closes it once the end has played,
+// or when it has failed (the server went away).
+void AudioToneOutput::Feed()
+{
+    if (!sink_)
+        return;
+    if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
+        Close();
+        return;
     }
-    generator_.close();
+    if (ending_ && generator_.SamplesRendered() >= endSample_ + bufferFrames_) {
+        Close();
+        return;
+    }
+    const qint64 frames = sink_->bytesFree() / bytesPerFrame_;
+    if (frames <= 0)
+        return;
+    generator_.Render(piece_, frames);
+    device_->write(piece_);
 }
 
 void AudioToneOutput::Begin()
 {
-    closeTimer_.stop();
+    if (sink_ && ending_) {
+        // The end of the last playback is still playing: go on from there.
+        giveUpTimer_.stop();
+        ending_ = false;
+    }
     if (!sink_)
         Open();
 }
 
-void AudioToneOutput::ChangeNow(int hz)
+qint64 AudioToneOutput::ChangeNow(int hz)
 {
-    if (!sink_)
-        return;
-    const qint64 atNs = sinceOpen_.nsecsElapsed() + leadNs_;
-    generator_.ChangeAt(atNs * sampleRate_ / 1000000000LL, hz);
+    const qint64 at = (sinceOpen_.nsecsElapsed() + leadNs_) * sampleRate_ / 1000000000LL;
+    generator_.ChangeAt(at, hz);
+    return at;
 }
 
 void AudioToneOutput::Tone(int hz)
 {
-    ChangeNow(hz);
+    if (sink_)
+        ChangeNow(hz);
 }
 
 void AudioToneOutput::Silence()
 {
-    ChangeNow(0);
+    if (sink_)
+        ChangeNow(0);
 }
 
 void AudioToneOutput::End(bool atOnce)
@@ -102,7 +133,7 @@ void AudioToneOutput::End(bool atOnce)
         Close();
         return;
     }
-    ChangeNow(0);
-    // Keep the sink until the lead and its buffer have played out.
-    closeTimer_.start(int(leadNs_ / 1000000) + kBufferMs + 100);
+    endSample_ = ChangeNow(0);
+    ending_ = true;
+    giveUpTimer_.start(kGiveUpMs);
 }

@@ -1,0 +1,164 @@
+// The roger-beep player through the real audio output: a pattern plays on
+// the default sink of a private sound server while parec records the sink's
+// monitor, and the recording must hold each tone at its frequency and each
+// tone and silence at its length.
+//
+// scripts/test.sh starts the server and names its sink in ZR_SOUND_TEST_SINK;
+// run by hand without it the test is skipped. Under test.sh a sound that does
+// not come out fails it.
+#include "data/state.h"
+#include "dialogs/rogerbeepplayer.h"
+#include "support/testenv.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 48000;
+
+struct Segment {
+    bool tone;      // false: silence
+    double hz;      // tones only
+    double ms;
+};
+
+void RunEventsFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+// Splits a recording into tones and silences. A tone is a run of samples
+// whose rising zero crossings come at a steady period; a new period more than
+// 5 % off starts a new tone; a gap of more than 5 ms without a crossing ends
+// a tone.
+std::vector<Segment> Segments(const std::vector<qint16>& s)
+{
+    const int threshold = 1000;  // the output plays at a quarter of full scale
+    std::vector<double> crossings;   // rising zero crossings, in samples
+    for (size_t i = 1; i < s.size(); ++i) {
+        if (s[i - 1] < 0 && s[i] >= 0) {
+            // Only crossings inside a sounding wave: a peak above the
+            // threshold within the next period.
+            bool loud = false;
+            for (size_t j = i; j < s.size() && j < i + kRate / 200; ++j)
+                loud = loud || std::abs(int(s[j])) > threshold;
+            if (loud)
+                crossings.push_back(double(i - 1) + double(-s[i - 1]) / double(s[i] - s[i - 1]));
+        }
+    }
+    std::vector<Segment> out;
+    const double maxGap = 0.005 * kRate;
+    size_t start = 0;  // first crossing of the current tone
+    auto closeTone = [&](size_t last) {
+        if (last <= start)
+            return;
+        const double periods = double(last - start);
+        const double span = crossings[last] - crossings[start];
+        const double hz = periods * kRate / span;
+        // The tone's edges: the wave starts at its first crossing and ends
+        // one period after its last one.
+        out.push_back({true, hz, (span + span / periods) * 1000.0 / kRate});
+    };
+    for (size_t i = 1; i < crossings.size(); ++i) {
+        const double period = crossings[i] - crossings[i - 1];
+        const double typical = i - start >= 2 ? (crossings[i - 1] - crossings[start]) / double(i - 1 - start) : period;
+        const bool gap = period > maxGap;
+        const bool newPitch = !gap && i - start >= 3 && std::abs(period - typical) > 0.05 * typical;
+        if (gap || newPitch) {
+            closeTone(i - 1);
+            if (gap) {
+                const double silence = (crossings[i] - crossings[i - 1] - typical) * 1000.0 / kRate;
+                out.push_back({false, 0, silence});
+                start = i;
+            } else {
+                start = i - 1;
+            }
+        }
+    }
+    if (!crossings.empty())
+        closeTone(crossings.size() - 1);
+    return out;
+}
+
+}  // namespace
+
+TEST(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
+{
+    const QByteArray sink = qgetenv("ZR_SOUND_TEST_SINK");
+    if (sink.isEmpty())
+        GTEST_SKIP() << "no private sound server (scripts/test.sh starts one)";
+
+    RogerBeepPattern& p = RadioData.RogerBeepTable[0];
+    p = RogerBeepPattern{};
+    p.Tones[0] = {80, 15};   // 800 Hz, 150 ms
+    p.Tones[1] = {0, 10};    // silence, 100 ms
+    p.Tones[2] = {150, 10};  // 1500 Hz, 100 ms
+    p.Tones[3] = {100, 12};  // 1000 Hz, 120 ms, right after the last one
+    p.Tones[4] = {120, 0};   // no length: passed over
+    p.RepeatCount = 2;
+    p.RepeatInterval = 25;   // 250 ms
+
+    QProcess parec;
+    parec.start(QStringLiteral("parec"),
+                {QStringLiteral("-d"), QString::fromLocal8Bit(sink) + QStringLiteral(".monitor"),
+                 QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                 QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
+                 QStringLiteral("--latency-msec=10")});
+    ASSERT_TRUE(parec.waitForStarted(5000)) << "parec does not start";
+    // Recording runs once the first samples arrive.
+    ASSERT_TRUE(parec.waitForReadyRead(5000)) << "parec records nothing";
+    QByteArray recorded = parec.readAllStandardOutput();
+
+    RogerBeepPlayer player([] { return 1; });
+    bool finished = false;
+    QObject::connect(&player, &RogerBeepPlayer::Finished, [&] { finished = true; });
+    ASSERT_TRUE(player.PreparePatternPlay(1));
+    player.PlayPattern();
+    QElapsedTimer t;
+    t.start();
+    while (!finished && t.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        recorded += parec.readAllStandardOutput();
+    }
+    ASSERT_TRUE(finished);
+    // What was sounded last plays out; then some silence.
+    RunEventsFor(500);
+    parec.terminate();
+    parec.waitForFinished(3000);
+    recorded += parec.readAllStandardOutput();
+
+    std::vector<qint16> samples(size_t(recorded.size() / 2));
+    std::memcpy(samples.data(), recorded.constData(), samples.size() * 2);
+    const std::vector<Segment> got = Segments(samples);
+
+    const std::vector<Segment> want = {
+        {true, 800, 150}, {false, 0, 100}, {true, 1500, 100}, {true, 1000, 120}, {false, 0, 250},
+        {true, 800, 150}, {false, 0, 100}, {true, 1500, 100}, {true, 1000, 120},
+    };
+    std::printf("roger-beep timing through the real sink (want -> measured):\n");
+    for (const Segment& g : got)
+        std::printf("  %s %7.1f Hz %7.1f ms\n", g.tone ? "tone   " : "silence", g.hz, g.ms);
+    ASSERT_EQ(got.size(), want.size()) << "the recording does not hold the pattern's tones";
+    double worst = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].tone, want[i].tone);
+        if (want[i].tone)
+            EXPECT_NEAR(got[i].hz, want[i].hz, 0.02 * want[i].hz);
+        EXPECT_NEAR(got[i].ms, want[i].ms, 20.0);
+        worst = std::max(worst, std::abs(got[i].ms - want[i].ms));
+    }
+    std::printf("largest length error: %.1f ms\n", worst);
+}
