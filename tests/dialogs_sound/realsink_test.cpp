@@ -11,9 +11,9 @@
 #include "support/testenv.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -29,14 +29,15 @@ struct Segment {
     double ms;
 };
 
-void RunEventsFor(int ms)
+// Runs the event loop until `done` is emitted or `ms` have passed.
+template <typename Sender, typename Signal>
+void RunUntil(Sender* sender, Signal done, int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
+    QEventLoop loop;
+    if (sender)
+        QObject::connect(sender, done, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Splits a recording into tones and silences. A tone is a run of samples
@@ -89,7 +90,17 @@ std::vector<Segment> Segments(const std::vector<qint16>& s)
     }
     if (!crossings.empty())
         closeTone(crossings.size() - 1);
-    return out;
+    // Where one tone turns into the next, the wave has a period of neither
+    // pitch; that sliver belongs to the tone it leads into.
+    std::vector<Segment> merged;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i].tone && out[i].ms < 10 && i + 1 < out.size() && out[i + 1].tone) {
+            out[i + 1].ms += out[i].ms;
+            continue;
+        }
+        merged.push_back(out[i]);
+    }
+    return merged;
 }
 
 }  // namespace
@@ -121,20 +132,18 @@ TEST(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
     ASSERT_TRUE(parec.waitForReadyRead(5000)) << "parec records nothing";
     QByteArray recorded = parec.readAllStandardOutput();
 
+    QObject::connect(&parec, &QProcess::readyReadStandardOutput,
+                     [&] { recorded += parec.readAllStandardOutput(); });
+
     RogerBeepPlayer player([] { return 1; });
     bool finished = false;
     QObject::connect(&player, &RogerBeepPlayer::Finished, [&] { finished = true; });
     ASSERT_TRUE(player.PreparePatternPlay(1));
     player.PlayPattern();
-    QElapsedTimer t;
-    t.start();
-    while (!finished && t.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        recorded += parec.readAllStandardOutput();
-    }
+    RunUntil(&player, &RogerBeepPlayer::Finished, 10000);
     ASSERT_TRUE(finished);
     // What was sounded last plays out; then some silence.
-    RunEventsFor(500);
+    RunUntil<QObject>(nullptr, &QObject::destroyed, 500);
     parec.terminate();
     parec.waitForFinished(3000);
     recorded += parec.readAllStandardOutput();
