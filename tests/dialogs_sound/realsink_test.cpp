@@ -103,6 +103,53 @@ std::vector<Segment> Segments(const std::vector<qint16>& s)
     return merged;
 }
 
+// Records the monitor of the test sink with parec while it lives.
+class MonitorRecording {
+public:
+    explicit MonitorRecording(const QByteArray& sink)
+    {
+        parec_.start(QStringLiteral("parec"),
+                     {QStringLiteral("-d"), QString::fromLocal8Bit(sink) + QStringLiteral(".monitor"),
+                      QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                      QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
+                      QStringLiteral("--latency-msec=10")});
+        // Recording runs once the first samples arrive.
+        running_ = parec_.waitForStarted(5000) && parec_.waitForReadyRead(5000);
+        QObject::connect(&parec_, &QProcess::readyReadStandardOutput,
+                         [this] { recorded_ += parec_.readAllStandardOutput(); });
+    }
+    ~MonitorRecording()
+    {
+        if (parec_.state() != QProcess::NotRunning) {
+            parec_.kill();
+            parec_.waitForFinished(3000);
+        }
+    }
+    bool Running() const { return running_; }
+
+    // Stops recording; the tones and silences recorded.
+    std::vector<Segment> Stop()
+    {
+        parec_.terminate();
+        parec_.waitForFinished(3000);
+        recorded_ += parec_.readAllStandardOutput();
+        std::vector<qint16> samples(size_t(recorded_.size() / 2));
+        std::memcpy(samples.data(), recorded_.constData(), samples.size() * 2);
+        return Segments(samples);
+    }
+
+private:
+    QProcess parec_;
+    QByteArray recorded_;
+    bool running_ = false;
+};
+
+void Print(const std::vector<Segment>& got)
+{
+    for (const Segment& g : got)
+        std::printf("  %s %7.1f Hz %7.1f ms\n", g.tone ? "tone   " : "silence", g.hz, g.ms);
+}
+
 }  // namespace
 
 TEST(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
@@ -121,20 +168,8 @@ TEST(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
     p.RepeatCount = 2;
     p.RepeatInterval = 25;   // 250 ms
 
-    QProcess parec;
-    parec.start(QStringLiteral("parec"),
-                {QStringLiteral("-d"), QString::fromLocal8Bit(sink) + QStringLiteral(".monitor"),
-                 QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                 QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
-                 QStringLiteral("--latency-msec=10")});
-    ASSERT_TRUE(parec.waitForStarted(5000)) << "parec does not start";
-    // Recording runs once the first samples arrive.
-    ASSERT_TRUE(parec.waitForReadyRead(5000)) << "parec records nothing";
-    QByteArray recorded = parec.readAllStandardOutput();
-
-    QObject::connect(&parec, &QProcess::readyReadStandardOutput,
-                     [&] { recorded += parec.readAllStandardOutput(); });
-
+    MonitorRecording recording(sink);
+    ASSERT_TRUE(recording.Running()) << "parec does not record";
     RogerBeepPlayer player([] { return 1; });
     bool finished = false;
     QObject::connect(&player, &RogerBeepPlayer::Finished, [&] { finished = true; });
@@ -144,21 +179,14 @@ TEST(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
     ASSERT_TRUE(finished);
     // What was sounded last plays out; then some silence.
     RunUntil<QObject>(nullptr, &QObject::destroyed, 500);
-    parec.terminate();
-    parec.waitForFinished(3000);
-    recorded += parec.readAllStandardOutput();
-
-    std::vector<qint16> samples(size_t(recorded.size() / 2));
-    std::memcpy(samples.data(), recorded.constData(), samples.size() * 2);
-    const std::vector<Segment> got = Segments(samples);
+    const std::vector<Segment> got = recording.Stop();
 
     const std::vector<Segment> want = {
         {true, 800, 150}, {false, 0, 100}, {true, 1500, 100}, {true, 1000, 120}, {false, 0, 250},
         {true, 800, 150}, {false, 0, 100}, {true, 1500, 100}, {true, 1000, 120},
     };
-    std::printf("roger-beep timing through the real sink (want -> measured):\n");
-    for (const Segment& g : got)
-        std::printf("  %s %7.1f Hz %7.1f ms\n", g.tone ? "tone   " : "silence", g.hz, g.ms);
+    std::printf("roger-beep timing through the real sink:\n");
+    Print(got);
     ASSERT_EQ(got.size(), want.size()) << "the recording does not hold the pattern's tones";
     double worst = 0;
     for (size_t i = 0; i < want.size(); ++i) {
@@ -170,4 +198,39 @@ TEST(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
         worst = std::max(worst, std::abs(got[i].ms - want[i].ms));
     }
     std::printf("largest length error: %.1f ms\n", worst);
+}
+
+TEST(RealSink, StopAndClosingEndTheSoundAtOnce)
+{
+    const QByteArray sink = qgetenv("ZR_SOUND_TEST_SINK");
+    if (sink.isEmpty())
+        GTEST_SKIP() << "no private sound server (scripts/test.sh starts one)";
+
+    RogerBeepPattern& p = RadioData.RogerBeepTable[0];
+    p = RogerBeepPattern{};
+    p.Tones[0] = {100, 200};  // 1000 Hz, 2 s
+    p.RepeatCount = 3;
+
+    // Stop, then the player going away while it plays (the dialog closing).
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "stopped");
+        MonitorRecording recording(sink);
+        ASSERT_TRUE(recording.Running()) << "parec does not record";
+        auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
+        ASSERT_TRUE(player->PreparePatternPlay(1));
+        player->PlayPattern();
+        RunUntil<QObject>(nullptr, &QObject::destroyed, 300);
+        if (destroy)
+            player.reset();
+        else
+            player->Stop();
+        RunUntil<QObject>(nullptr, &QObject::destroyed, 700);
+        const std::vector<Segment> got = recording.Stop();
+        Print(got);
+        // One tone, cut short: at most the 300 ms until the stop.
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_NEAR(got[0].hz, 1000, 20);
+        EXPECT_GT(got[0].ms, 100);
+        EXPECT_LE(got[0].ms, 300);
+    }
 }
