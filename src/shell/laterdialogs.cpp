@@ -1,6 +1,7 @@
 #include "shell/laterdialogs.h"
 
 #include "dialogs/frmtonetips.h"
+#include "signalling/frmdtmf.h"
 
 #include <map>
 
@@ -37,4 +38,5 @@ void InstallLaterDialogs()
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::RogerBeep, [](QWidget* p) { FrmToneTips d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
 }
