@@ -150,16 +150,25 @@ void Print(const std::vector<Segment>& got)
         std::printf("  %s %7.1f Hz %7.1f ms\n", g.tone ? "tone   " : "silence", g.hz, g.ms);
 }
 
+// Plays pattern 1 on the test sink; skipped without the sound server.
+class RealSink : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sink = qgetenv("ZR_SOUND_TEST_SINK");
+        if (sink.isEmpty())
+            GTEST_SKIP() << "no private sound server (scripts/test.sh starts one)";
+        p = RogerBeepPattern{};
+    }
+
+    QByteArray sink;
+    RogerBeepPattern& p = RadioData.RogerBeepTable[0];
+};
+
 }  // namespace
 
-TEST(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
+TEST_F(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
 {
-    const QByteArray sink = qgetenv("ZR_SOUND_TEST_SINK");
-    if (sink.isEmpty())
-        GTEST_SKIP() << "no private sound server (scripts/test.sh starts one)";
-
-    RogerBeepPattern& p = RadioData.RogerBeepTable[0];
-    p = RogerBeepPattern{};
     p.Tones[0] = {80, 15};   // 800 Hz, 150 ms
     p.Tones[1] = {0, 10};    // silence, 100 ms
     p.Tones[2] = {150, 10};  // 1500 Hz, 100 ms
@@ -200,14 +209,8 @@ TEST(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
     std::printf("largest length error: %.1f ms\n", worst);
 }
 
-TEST(RealSink, StopAndClosingEndTheSoundAtOnce)
+TEST_F(RealSink, StopAndClosingEndTheSoundAtOnce)
 {
-    const QByteArray sink = qgetenv("ZR_SOUND_TEST_SINK");
-    if (sink.isEmpty())
-        GTEST_SKIP() << "no private sound server (scripts/test.sh starts one)";
-
-    RogerBeepPattern& p = RadioData.RogerBeepTable[0];
-    p = RogerBeepPattern{};
     p.Tones[0] = {100, 200};  // 1000 Hz, 2 s
     p.RepeatCount = 3;
 
