@@ -2,6 +2,7 @@
 
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "link/embeddedinfo.h"
 #include "variants/variant.h"
@@ -17,13 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 struct Caption {
     const char* english;

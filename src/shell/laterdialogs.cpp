@@ -1,6 +1,7 @@
 #include "shell/laterdialogs.h"
 
 #include "dialogs/frmtonetips.h"
+#include "signalling/frm5tone.h"
 #include "signalling/frmdtmf.h"
 
 #include <map>
@@ -39,4 +40,5 @@ void InstallLaterDialogs()
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::RogerBeep, [](QWidget* p) { FrmToneTips d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
 }
