@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
@@ -236,4 +237,29 @@ TEST_F(RealSink, StopAndClosingEndTheSoundAtOnce)
         EXPECT_GT(got[0].ms, 100);
         EXPECT_LE(got[0].ms, 300);
     }
+}
+
+TEST_F(RealSink, KeepsSoundingAfterTheWindowWasBusy)
+{
+    p.Tones[0] = {100, 60};  // 1000 Hz, 600 ms
+    p.Tones[1] = {150, 30};  // 1500 Hz, 300 ms
+    p.RepeatCount = 1;
+
+    MonitorRecording recording(sink);
+    ASSERT_TRUE(recording.Running()) << "parec does not record";
+    RogerBeepPlayer player([] { return 1; });
+    ASSERT_TRUE(player.PreparePatternPlay(1));
+    player.PlayPattern();
+    RunUntil<QObject>(nullptr, &QObject::destroyed, 200);
+    // The window does something else for longer than the sink holds: the
+    // sink runs dry for a moment.
+    QThread::msleep(250);
+    RunUntil(&player, &RogerBeepPlayer::Finished, 5000);
+    RunUntil<QObject>(nullptr, &QObject::destroyed, 500);
+    const std::vector<Segment> got = recording.Stop();
+    Print(got);
+    // The second tone still sounds, whole.
+    ASSERT_FALSE(got.empty());
+    EXPECT_NEAR(got.back().hz, 1500, 30);
+    EXPECT_NEAR(got.back().ms, 300, 20);
 }

@@ -80,7 +80,11 @@ void AudioToneOutput::Feed()
 {
     if (!sink_)
         return;
-    if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
+    // Running dry for a moment (the window was busy) is no failure: the
+    // sound goes on from where it was.
+    const QAudio::Error error = sink_->error();
+    if ((error != QAudio::NoError && error != QAudio::UnderrunError)
+        || sink_->state() == QAudio::StoppedState) {
         Close();
         return;
     }
