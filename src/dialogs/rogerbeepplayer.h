@@ -1,7 +1,7 @@
 #pragma once
 // Plays a roger-beep pattern: each tone of the pattern for its length (a tone
-// of frequency 0 to 40 Hz as silence), then the pattern's interval, as many
-// passes as its repeat count. The player never blocks: a timer moves it from
+// below 50 Hz as silence, a length of 5 ms or less passed over), then the
+// pattern's interval, exactly as many passes as its repeat count. The player never blocks: a timer moves it from
 // tone to tone while the window stays responsive.
 //
 // The pattern number is asked anew before every tone, and the tone is read
