@@ -3,6 +3,7 @@
 
 #include "data/langtext.h"
 #include "data/records.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
@@ -17,13 +18,6 @@
 #include <QTabBar>
 
 namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 // The white box the pattern is drawn in.
 class PatternPicture : public QWidget {
@@ -84,16 +78,16 @@ void FrmToneTips::CreateControls()
     Label2_0 = Named(new QLabel(Frame1_0), QStringLiteral("Label2_0"));
 
     for (int c = 0; c < 2; ++c) {
-        Label3[size_t(c)] = Named(new QLabel(Frame1_0), QStringLiteral("Label3_%1").arg(c));
-        Label4[size_t(c)] = Named(new QLabel(Frame1_0), QStringLiteral("Label4_%1").arg(c));
+        Label3[size_t(c)] = Named(new QLabel(Frame1_0), Indexed("Label3", c));
+        Label4[size_t(c)] = Named(new QLabel(Frame1_0), Indexed("Label4", c));
     }
     for (int k = 0; k < RogerBeepPattern::ToneCount; ++k) {
         const int column = k / 7;
         const int top = kFirstToneRow + (k % 7) * kToneRowStep;
-        Label5[size_t(k)] = Named(new QLabel(Frame1_0), QStringLiteral("Label5_%1").arg(k));
-        Combo3[size_t(k)] = Named(new QComboBox(Frame1_0), QStringLiteral("Combo3_%1").arg(k));
+        Label5[size_t(k)] = Named(new QLabel(Frame1_0), Indexed("Label5", k));
+        Combo3[size_t(k)] = Named(new QComboBox(Frame1_0), Indexed("Combo3", k));
         PlaceTwips(Combo3[size_t(k)], kFreqLeft[column], top, kListWidth);
-        Combo4[size_t(k)] = Named(new QComboBox(Frame1_0), QStringLiteral("Combo4_%1").arg(k));
+        Combo4[size_t(k)] = Named(new QComboBox(Frame1_0), Indexed("Combo4", k));
         PlaceTwips(Combo4[size_t(k)], kLengthLeft[column], top, kListWidth);
     }
     Frame2_0 = Named(new QFrame(Frame1_0), QStringLiteral("Frame2_0"));
