@@ -28,7 +28,7 @@ FrmToneTips::FrmToneTips(QWidget* parent, std::unique_ptr<ToneOutput> output,
                                                 std::move(output), std::move(clock));
     CreateControls();
 
-    // Form_Load
+    // Loading: the first tab, its captions, the lists and the pattern shown.
     CurrentPatternNo = TabStrip1->currentIndex() + 1;
     SetRogerBeepCaptions();
     FillRogerBeepLists();
