@@ -12,12 +12,12 @@ namespace {
 
 using Steps = std::vector<std::pair<int, int>>;
 
-struct ToneSpec {
+struct TestTone {
     int freq;      // 10 Hz units
     int duration;  // 10 ms units
 };
 
-void SetPattern(int n, std::vector<ToneSpec> tones, int repeat, int interval)
+void SetPattern(int n, std::vector<TestTone> tones, int repeat, int interval)
 {
     RogerBeepPattern& p = RadioData.RogerBeepTable[size_t(n - 1)];
     p = RogerBeepPattern{};
@@ -70,7 +70,7 @@ protected:
 
 struct PlayCase {
     const char* name;
-    std::vector<ToneSpec> tones;
+    std::vector<TestTone> tones;
     int repeat;
     int interval;
     Steps want;
@@ -237,6 +237,6 @@ TEST_F(PlayerTest, PatternLengthCountsPositiveLengths)
     EXPECT_EQ(GetPatternLength(3), 0);
     EXPECT_EQ(GetPatternLength(0), 0);
     EXPECT_EQ(GetPatternLength(9), 0);
-    SetPattern(4, std::vector<ToneSpec>(14, {40, 32767}), 1, 0);
+    SetPattern(4, std::vector<TestTone>(14, {40, 32767}), 1, 0);
     EXPECT_EQ(GetPatternLength(4), 14 * 327670);
 }
