@@ -4,4 +4,3 @@
 
 void Prt_UHFChannel(ReportWriter&) {}
 void Prt_Option(ReportWriter&) {}
-void Prt_2Tone(ReportWriter&) {}

@@ -150,7 +150,12 @@ TEST_F(PdfReportTest, EverySectionOfAFullDataFileInEnglish)
     ASSERT_GE(dtmf, 0);
     EXPECT_TRUE(Has(text[dtmf], QStringLiteral("\\s100\\*0#\\s")));
 
+    const int twoTone = PageWith(text, OptionText(60051));
+    ASSERT_EQ(twoTone, dtmf + 1);
+    EXPECT_TRUE(Has(text[twoTone], QStringLiteral("\\b0\\s+321.7\\s+928.1\\s+TT0\\s+1\\s+321.7\\s+928.1\\s+TT1\\b")));
+
     const int fiveTone = PageWith(text, OptionText(60052));
+    ASSERT_EQ(fiveTone, twoTone + 1);
     ASSERT_GE(fiveTone, 0);
     EXPECT_TRUE(Has(text[fiveTone], QStringLiteral("\\b0\\s+12000\\s+ZVEI1\\s+30\\s+FT0\\b")));
     EXPECT_TRUE(Has(text[fiveTone], QStringLiteral("\\b1\\s+\\S+\\s+\\S+\\s+54320\\s+INFO1\\b")));

@@ -172,7 +172,7 @@ TEST_F(ReportTest, AFailureDiscardsTheDrawingAndEndsTheRun)
 TEST_F(ReportTest, EveryHiddenDialogIsReleasedAlsoWhenItsSectionFails)
 {
     const int before = QApplication::topLevelWidgets().size();
-    for (int flag : {4, 6, 8, 9}) {
+    for (int flag : {4, 5, 6, 8, 9}) {
         for (int failAt : {0, 12}) {
             PrintItemFlags = {};
             PrintItemFlags[size_t(flag)] = 1;
