@@ -4,14 +4,11 @@
 //
 //   report_bench [runs]     (default 9; QT_QPA_PLATFORM decides the display)
 
-#include "data/langtext.h"
-#include "data/messages.h"
-#include "data/state.h"
+#include "benchstart.h"
 #include "platform/ui/printerservice.h"
 #include "report/printreport.h"
 #include "report/printstrings.h"
 #include "support/fulldata.h"
-#include "variants/variant.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,12 +59,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
 
-    SelectVariant(UhfVariant());
-    LangIndex = 1;
-    LangFilePath = QStringLiteral("/language/english.ini");
-    InitBilingualMessages();
-    InitButtonCaptions();
-    InitStartupDefaults();
+    StartInEnglish();
     InitPrintStrings();
     FillFullData();
 

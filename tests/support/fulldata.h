@@ -1,8 +1,8 @@
 #pragma once
 // Data with everything in use: the VFO and 512 channels with varied
-// settings, a full communication book, all 2-tone pairs, all 100 5-tone
+// settings, all 100 FM presets, a full communication book, all 2-tone pairs, all 100 5-tone
 // call-list entries, every info code and DTMF code, and the embedded
-// information. For the printed report's tests and benchmark.
+// information. For tests and benchmarks.
 
 #include "data/channeltable.h"
 #include "data/defaults.h"
@@ -37,8 +37,17 @@ inline void FillFullData()
         c.TxPower = qint16(n % 3);
         c.ScanAdd = qint16(n % 2);
         c.Compander = qint16((n / 2) % 2);
+        c.CallTonePattern = qint16(n % 9);
+        c.RogerPattern = qint16(n % 9);
         ChannelTable[size_t(RadioData.ChannelCount)] = c;
         ++RadioData.ChannelCount;
+    }
+    for (int j = 0; j < FmChannelCount; ++j) {
+        FmChannelRecord& f = RadioData.FmChannelTable[size_t(j)];
+        f.FmChannelNo = qint16(j);
+        f.FmChannelUsed = 1;
+        f.FmFreq = QStringLiteral("%1").arg(760000 + j * 3000, 8, 10, QLatin1Char('0'));
+        f.FmScanAdd = qint16(j % 2);
     }
     for (int i = 0; i < CommBookSize; ++i) {
         CommBookEntry& e = RadioData.CommBook[size_t(i)];
