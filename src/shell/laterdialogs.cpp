@@ -1,5 +1,11 @@
 #include "shell/laterdialogs.h"
 
+#include "data/state.h"
+#include "editors/frmchedit.h"
+#include "editors/frmoption.h"
+#include "shell/commands.h"
+#include "shell/frmfunbtn.h"
+
 #include <map>
 
 namespace {
@@ -31,7 +37,21 @@ bool ShowLaterDialog(LaterDialog dialog, QWidget* parent)
 
 void InstallLaterDialogs()
 {
-    // Each dialog's layer adds one line here as it arrives, e.g.
-    //   RegisterLaterDialog(LaterDialog::ChannelEdit,
-    //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
+    // The channel editor's OK changed the channel CurrentChannelNo: redraw
+    // its row.
+    RegisterLaterDialog(LaterDialog::ChannelEdit, [](QWidget* p) {
+        FrmCHEdit d(p);
+        if (d.exec() == QDialog::Accepted && Host())
+            Host()->ReShowGrid(0, CurrentChannelNo);
+    });
+    RegisterLaterDialog(LaterDialog::FunctionOptions, [](QWidget* p) {
+        FrmOption d(p);
+        d.exec();
+    });
+    FrmOption::SetKeyPicker([](QWidget* parent, int primed) {
+        PickedDigit = primed;
+        FrmFunBTN picker(parent);
+        picker.exec();
+        return PickedDigit;
+    });
 }
