@@ -192,7 +192,7 @@ void FrmOption::buildControls()
         }
     }
     // The second choice of display mode stands right of the narrowed list.
-    const int subWidth = 1000;
+    const int subWidth = 1230;
     Combo1[18]->setGeometry(TwipsRect(kComboLeft + kComboWidth - subWidth, kRowTop, subWidth, kRowHeight));
     Label1[18]->hide();
 
@@ -234,9 +234,13 @@ void FrmOption::buildControls()
     setTabOrder();
     installKeyFilters();
 
-    for (int i = 0; i < ComboCount; ++i)
+    // A choice runs the click; so does picking the item already shown, which
+    // stores a value that had no item of its own.
+    for (int i = 0; i < ComboCount; ++i) {
         connect(Combo1[size_t(i)], qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [this, i] { Combo1_Click(i); });
+        connect(Combo1[size_t(i)], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
+    }
     for (int j = 0; j < CheckCount; ++j)
         connect(Check1[size_t(j)], &QCheckBox::toggled, this, [this, j] { Check1_Click(j); });
     connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
