@@ -66,7 +66,8 @@ FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCHEdit"));
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    // The form's font first, so every control is created with it.
+    ApplyLanguageToForm(this);
     buildControls();
 
     // Form_Load
@@ -255,7 +256,6 @@ void FrmCHEdit::installKeyFilters()
 
 void FrmCHEdit::SetChannelCaptions()
 {
-    ApplyLanguageToForm(this);  // the form's font
     setWindowTitle(GetLangText(1300) + QStringLiteral("--- CH ") + ChannelNumberText(CurrentChannelNo));
 
     for (int i = 0; i < 3; ++i)

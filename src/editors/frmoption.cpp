@@ -111,6 +111,8 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmOption"));
     setModal(true);
+    // The form's font first, so every control is created with it.
+    ApplyLanguageToForm(this);
     buildControls();
 
     // Form_Load
@@ -295,7 +297,6 @@ void FrmOption::installKeyFilters()
 
 void FrmOption::SetOptionCaptions()
 {
-    ApplyLanguageToForm(this);  // the form's font
     setWindowTitle(GetLangText(1701));
     for (int i = 0; i < ComboCount; ++i)
         Label1[size_t(i)]->setText(GetLangText(5100 + i));

@@ -1,6 +1,8 @@
 #include "platform/profilefile.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -14,7 +16,23 @@ QString sectionName(const QString& trimmedLine)
     return inner.trimmed();
 }
 
-bool readLines(const QString& path, QStringList& lines, QString& eol)
+// The last file read, kept while its size and time stamp stay the same: a
+// dialog reads a hundred captions from one language file as it loads.
+struct CachedFile {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    QStringList lines;
+    QString eol;
+};
+
+CachedFile& Cache()
+{
+    static CachedFile cache;
+    return cache;
+}
+
+bool readLinesFromDisk(const QString& path, QStringList& lines, QString& eol)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -27,6 +45,24 @@ bool readLines(const QString& path, QStringList& lines, QString& eol)
     lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    return true;
+}
+
+bool readLines(const QString& path, QStringList& lines, QString& eol)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return readLinesFromDisk(path, lines, eol);
+    CachedFile& c = Cache();
+    const QDateTime modified = info.lastModified();
+    if (c.path == path && c.size == info.size() && c.modified == modified) {
+        lines = c.lines;
+        eol = c.eol;
+        return true;
+    }
+    if (!readLinesFromDisk(path, lines, eol))
+        return false;
+    c = {path, info.size(), modified, lines, eol};
     return true;
 }
 
@@ -114,6 +150,7 @@ QString readString(const QString& path, const QString& section, const QString& k
 bool writeString(const QString& path, const QString& section, const QString& key,
                  const QString& value)
 {
+    Cache() = CachedFile();  // the file is about to change
     QList<QByteArray> raw;
     QString eol = QStringLiteral("\r\n");
     if (QFile::exists(path) && !readRawLines(path, raw, eol))

@@ -1,5 +1,6 @@
 #include "platform/profilefile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -105,4 +106,22 @@ TEST(Profile, WriteCreatesAMissingFile)
 TEST(Profile, WriteToAnUnwritablePlaceFails)
 {
     EXPECT_FALSE(Profile::writeString(QStringLiteral("/nonexistent-dir/x.ini"), "S", "K", "V"));
+}
+
+TEST(Profile, AFileChangedSinceTheLastReadIsReadAgain)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "[OTHER]\n1=aaa\n");
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("aaa"));
+    // Another program replaces it: same size, a later time stamp.
+    writeFile(dir, "[OTHER]\n1=bbb\n");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("bbb"));
+    ASSERT_TRUE(Profile::writeString(path, "OTHER", "1", "ccc"));
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("ccc"));
+    QFile::remove(path);
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1", "gone"), QStringLiteral("gone"));
 }
