@@ -91,17 +91,17 @@ void FrmCHEdit::buildControls()
     auto box = [this](int i, int left, int top, int width) {
         auto* t = Named(new QLineEdit(this), Indexed("Text1", i));
         t->setAlignment(Qt::AlignCenter);
-        t->setGeometry(TwipsRect(left, top, width, kRowHeight));
+        PlaceTwips(t, left, top, width, kRowHeight);
         return t;
     };
     auto combo = [this](const QString& name, int left, int top, int width) {
         auto* c = Named(new QComboBox(this), name);
-        c->setGeometry(TwipsRect(left, top, width, kRowHeight));
+        PlaceTwips(c, left, top, width, kRowHeight);
         return c;
     };
     auto check = [this](const QString& name, int left, int top) {
         auto* c = Named(new QCheckBox(this), name);
-        c->setGeometry(TwipsRect(left, top, 2400, kRowHeight));
+        PlaceTwips(c, left, top, 2400, kRowHeight);
         return c;
     };
     auto label = [this](const QString& name) { return Named(new QLabel(this), name); };
@@ -140,10 +140,10 @@ void FrmCHEdit::buildControls()
     Combo1[9] = combo(Indexed("Combo1", 9), kLeft, 3960, kWidth);
     Combo1[13] = combo(Indexed("Combo1", 13), kLeft, 4320, kWidth);
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
-    CommandOK->setGeometry(TwipsRect(2640, 4920, 1215, 375));
+    PlaceTwips(CommandOK, 2640, 4920, 1215, 375);
     CommandOK->setDefault(true);
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
-    CommandCancel->setGeometry(TwipsRect(4080, 4920, 1215, 375));
+    PlaceTwips(CommandCancel, 4080, 4920, 1215, 375);
 
     // Below the visible area: filled and stored, never reached.
     Combo1[4] = combo(Indexed("Combo1", 4), kLeft, 6120, kWidth);
@@ -159,10 +159,10 @@ void FrmCHEdit::buildControls()
     Combo1[3] = combo(Indexed("Combo1", 3), kLeft, 7920, kWidth);
     Text2 = Named(new QLineEdit(this), QStringLiteral("Text2"));
     Text2->setAlignment(Qt::AlignCenter);
-    Text2->setGeometry(TwipsRect(kLeft, 8400, kWidth, kRowHeight));
+    PlaceTwips(Text2, kLeft, 8400, kWidth, kRowHeight);
     Combo1[6] = combo(Indexed("Combo1", 6), kLeft, 8760, kWidth);
     Frame1 = Named(new QGroupBox(this), QStringLiteral("Frame1"));
-    Frame1->setGeometry(TwipsRect(kRight, 7920, 1935, 735));
+    PlaceTwips(Frame1, kRight, 7920, 1935, 735);
     Combo1[12] = combo(Indexed("Combo1", 12), kLeft, 9120, kWidth);
     Text1[9]->move(Text1[9]->x(), TwipsToPixels(9480));
     const QWidget* below[] = {Combo1[4], Combo4[0], Combo4[1], Combo4[2], Combo1[7], Combo1[8],

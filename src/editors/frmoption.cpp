@@ -177,61 +177,58 @@ void FrmOption::buildControls()
     // The frames and their rows.
     for (const FrameDesign& f : kFrames) {
         QGroupBox* frame = f.frame < 0 ? Frame1 : Frame3[size_t(f.frame)];
-        frame->setGeometry(TwipsRect(f.left, f.top, kFrameWidth, FrameHeight(f.rows.size())));
+        PlaceTwips(frame, f.left, f.top, kFrameWidth, FrameHeight(f.rows.size()));
         for (size_t r = 0; r < f.rows.size(); ++r) {
             const int top = kRowTop + int(r) * kRowPitch;
             const int row = f.rows[r];
             if (row == kMessageRow) {
                 for (int i = 0; i < 8; ++i)
-                    Text1[size_t(i)]->setGeometry(
-                        TwipsRect(kComboLeft + i * kBoxWidth, top, kBoxWidth, kRowHeight));
+                    PlaceTwips(Text1[size_t(i)], kComboLeft + i * kBoxWidth, top, kBoxWidth, kRowHeight);
             } else if (row <= CheckRow(0)) {
-                Check1[size_t(CheckRow(0) - row)]->setGeometry(
-                    TwipsRect(240, top, kFrameWidth - 360, kRowHeight));
+                PlaceTwips(Check1[size_t(CheckRow(0) - row)], 240, top, kFrameWidth - 360, kRowHeight);
             } else {
-                Combo1[size_t(row)]->setGeometry(TwipsRect(kComboLeft, top, kComboWidth, kRowHeight));
+                PlaceTwips(Combo1[size_t(row)], kComboLeft, top, kComboWidth, kRowHeight);
             }
         }
     }
     // The second choice of display mode stands right of the narrowed list.
     const int subWidth = 1230;
-    Combo1[18]->setGeometry(TwipsRect(kComboLeft + kComboWidth - subWidth, kRowTop, subWidth, kRowHeight));
+    PlaceTwips(Combo1[18], kComboLeft + kComboWidth - subWidth, kRowTop, subWidth, kRowHeight);
     Label1[18]->hide();
 
     // Never visible: the password, the group channels, the frequency step
     // box, the spare check boxes, list 28 and message boxes 8 to 31.
-    Frame2->setGeometry(TwipsRect(120, kHiddenTop, kFrameWidth, FrameHeight(3)));
+    PlaceTwips(Frame2, 120, kHiddenTop, kFrameWidth, FrameHeight(3));
     for (int g = 15; g <= 17; ++g) {
-        Combo1[size_t(g)]->setGeometry(
-            TwipsRect(kComboLeft, kRowTop + (g - 15) * kRowPitch, kComboWidth, kRowHeight));
+        PlaceTwips(Combo1[size_t(g)], kComboLeft, kRowTop + (g - 15) * kRowPitch, kComboWidth, kRowHeight);
         Label1[size_t(g)]->setText(QStringLiteral("Group%1").arg(g - 14));
     }
     Frame2->hide();
-    Combo1[28]->setGeometry(TwipsRect(5400 + kComboLeft, kHiddenTop, kComboWidth, kRowHeight));
+    PlaceTwips(Combo1[28], 5400 + kComboLeft, kHiddenTop, kComboWidth, kRowHeight);
     Combo1[28]->hide();
     Label1[28]->hide();
     const int hiddenChecks[] = {0, 1, 2, 7, 8, 9};
     for (int n = 0; n < 6; ++n) {
         QCheckBox* box = Check1[size_t(hiddenChecks[n])];
-        box->setGeometry(TwipsRect(5400, kHiddenTop + 1200 + n * kRowPitch, 2400, kRowHeight));
+        PlaceTwips(box, 5400, kHiddenTop + 1200 + n * kRowPitch, 2400, kRowHeight);
         box->hide();
     }
-    Text2->setGeometry(TwipsRect(kComboLeft, kHiddenTop + 1200, 735, kRowHeight));
+    PlaceTwips(Text2, kComboLeft, kHiddenTop + 1200, 735, kRowHeight);
     Text2->hide();
     for (int k = 0; k < 3; ++k) {
-        Picture1[size_t(k)]->setGeometry(TwipsRect(kComboLeft + 900 + k * 480, kHiddenTop + 1200, 450, 450));
+        PlaceTwips(Picture1[size_t(k)], kComboLeft + 900 + k * 480, kHiddenTop + 1200, 450, 450);
         Picture1[size_t(k)]->hide();
     }
-    Text3->setGeometry(TwipsRect(kComboLeft, kHiddenTop + 1800, 735, kRowHeight));
+    PlaceTwips(Text3, kComboLeft, kHiddenTop + 1800, 735, kRowHeight);
     Text3->hide();
     Label3->hide();
     for (int i = 8; i < MessageBoxCount; ++i) {
-        Text1[size_t(i)]->setGeometry(TwipsRect((i - 8) * kBoxWidth, kHiddenTop + 2400, kBoxWidth, kRowHeight));
+        PlaceTwips(Text1[size_t(i)], (i - 8) * kBoxWidth, kHiddenTop + 2400, kBoxWidth, kRowHeight);
         Text1[size_t(i)]->hide();
     }
 
-    CommandOK->setGeometry(TwipsRect(3960, 7290, 1215, 375));
-    CommandCancel->setGeometry(TwipsRect(5400, 7290, 1215, 375));
+    PlaceTwips(CommandOK, 3960, 7290, 1215, 375);
+    PlaceTwips(CommandCancel, 5400, 7290, 1215, 375);
 
     setTabOrder();
     installKeyFilters();

@@ -5,6 +5,7 @@
 #include "editors/frmoption.h"
 #include "shell/commands.h"
 #include "shell/frmfunbtn.h"
+#include "signalling/frmdtmf.h"
 
 #include <map>
 
@@ -54,4 +55,5 @@ void InstallLaterDialogs()
         picker.exec();
         return PickedDigit;
     });
+    RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
 }

@@ -233,6 +233,17 @@ TEST(LabelPlace, LabelEndsTheGapBeforeItsControlWhateverItsLength)
     }
 }
 
+TEST(LabelPlace, ControlsStandAtTheirDesignPositionInTwips)
+{
+    QDialog dialog;
+    auto* list = new QComboBox(&dialog);
+    PlaceTwips(list, 2640, 600, 1815);
+    EXPECT_EQ(list->geometry(), QRect(176, 40, 121, list->sizeHint().height()));
+    auto* button = new QPushButton(&dialog);
+    PlaceTwips(button, 5040, 7560, 1215, 375);
+    EXPECT_EQ(button->geometry(), QRect(336, 504, 81, 25));
+}
+
 TEST(FormView, ReadsControlsByName)
 {
     QDialog form;

@@ -1,5 +1,7 @@
 #include "data/ui/formview.h"
 
+#include "data/ui/flexgrid.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -60,6 +62,9 @@ int FormView::value(const QString& name) const
 
 QString FormView::cell(const QString& name, int row, int column) const
 {
+    // A FlexGrid counts its header row and number column as row and column 0.
+    if (auto* grid = qobject_cast<FlexGrid*>(control(name)))
+        return grid->TextMatrix(row, column);
     auto* v = qobject_cast<QAbstractItemView*>(control(name));
     if (!v || !v->model())
         return QString();

@@ -25,7 +25,8 @@ public:
     int listIndex(const QString& name) const;
     // A check box's value: 1 checked, 0 not.
     int value(const QString& name) const;
-    // The text of a grid's cell (any item view: QTableWidget, QTableView).
+    // The text of a grid's cell (any item view: QTableWidget, QTableView; a
+    // FlexGrid by its own numbering, header row and number column being 0).
     QString cell(const QString& name, int row, int column) const;
     // True when the control is hidden in the form (whether or not the form
     // itself is shown).

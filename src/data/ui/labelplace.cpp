@@ -16,3 +16,11 @@ void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips)
     label->setGeometry(c.left() - TwipsToPixels(gapTwips) - width, c.top() + (c.height() - height) / 2,
                        width, height);
 }
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+{
+    if (!control)
+        return;
+    const int h = height > 0 ? TwipsToPixels(height) : control->sizeHint().height();
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), h);
+}

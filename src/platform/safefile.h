@@ -1,0 +1,30 @@
+#pragma once
+// The one way the program writes and reads its files.
+//
+// Saving goes through a uniquely named temporary file in the target's folder:
+// every write is checked, the bytes are flushed to the disk and the file is
+// closed with its result checked before the temporary is renamed over the
+// target. Any failure (a full disk, a read-only folder, a lost device) removes
+// the temporary, leaves the old file byte for byte and reports false, so a
+// failed save is never mistaken for a good one.
+//
+// Reading only ever opens a regular file (or a symlink to one): a FIFO, a
+// device or a folder is refused at once instead of blocking the program.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Replaces the file at `path` with `bytes`, or leaves it untouched and returns
+// false. An existing file keeps its permission bits; a symlink at `path` is
+// replaced by the new file rather than followed.
+bool SaveFileSafely(const QString& path, const QByteArray& bytes);
+
+// True only for an existing regular file or a symlink to one. Never opens it.
+bool IsRegularFile(const QString& path);
+
+// The whole file, or its first `maxBytes` bytes when maxBytes >= 0, when
+// `path` is a regular file that can be read; std::nullopt otherwise. Never
+// blocks on a FIFO or a device.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes = -1);
