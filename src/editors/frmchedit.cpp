@@ -81,6 +81,7 @@ FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent)
 FrmCHEdit::~FrmCHEdit()
 {
     // Form_Unload
+    Text1[1]->removeEventFilter(this);
     for (int i : {0, 1, 2})
         UnhookTextBox(Text1[size_t(i)]);
 }
