@@ -30,8 +30,8 @@ namespace {
 constexpr int kClientWidth = 10560;
 constexpr int kClientHeight = 7920;
 constexpr int kFrameWidth = 5040;
-constexpr int kComboLeft = 2640;   // inside a frame
-constexpr int kComboWidth = 2280;
+constexpr int kComboLeft = 2400;   // inside a frame
+constexpr int kComboWidth = 2520;
 constexpr int kRowTop = 270;
 constexpr int kRowPitch = 360;
 constexpr int kRowHeight = 330;
