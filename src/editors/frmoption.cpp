@@ -6,6 +6,7 @@
 #include "data/langtext.h"
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
+#include "data/ui/controlnames.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
@@ -37,26 +38,6 @@ constexpr int kRowPitch = 360;
 constexpr int kRowHeight = 330;
 constexpr int kBoxWidth = 270;     // one message character
 constexpr int kHiddenTop = 8400;   // below the visible area
-
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QString Indexed(const char* base, int i)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
-}
-
-QStringList Keys(std::initializer_list<int> keys)
-{
-    QStringList items;
-    for (int k : keys)
-        items << GetLangText(k);
-    return items;
-}
 
 QStringList Numbers(int first, int last)
 {
@@ -129,7 +110,7 @@ void FrmOption::buildControls()
 {
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     for (int i = 0; i < 7; ++i)
-        Frame3[size_t(i)] = Named(new QGroupBox(this), Indexed("Frame3", i));
+        Frame3[size_t(i)] = Named(new QGroupBox(this), IndexedName("Frame3", i));
     Frame1 = Named(new QGroupBox(this), QStringLiteral("Frame1"));
     Frame2 = Named(new QGroupBox(this), QStringLiteral("Frame2"));
 
@@ -155,13 +136,13 @@ void FrmOption::buildControls()
         comboParent[size_t(g)] = Frame2;
 
     for (int i = 0; i < ComboCount; ++i) {
-        Combo1[size_t(i)] = Named(new QComboBox(comboParent[size_t(i)]), Indexed("Combo1", i));
-        Label1[size_t(i)] = Named(new QLabel(comboParent[size_t(i)]), Indexed("Label1", i));
+        Combo1[size_t(i)] = Named(new QComboBox(comboParent[size_t(i)]), IndexedName("Combo1", i));
+        Label1[size_t(i)] = Named(new QLabel(comboParent[size_t(i)]), IndexedName("Label1", i));
     }
     for (int j = 0; j < CheckCount; ++j)
-        Check1[size_t(j)] = Named(new QCheckBox(checkParent[size_t(j)]), Indexed("Check1", j));
+        Check1[size_t(j)] = Named(new QCheckBox(checkParent[size_t(j)]), IndexedName("Check1", j));
     for (int i = 0; i < MessageBoxCount; ++i) {
-        Text1[size_t(i)] = Named(new QLineEdit(i < 8 ? messageParent : this), Indexed("Text1", i));
+        Text1[size_t(i)] = Named(new QLineEdit(i < 8 ? messageParent : this), IndexedName("Text1", i));
         Text1[size_t(i)]->setAlignment(Qt::AlignCenter);
     }
     Label2 = Named(new QLabel(messageParent), QStringLiteral("Label2"));
@@ -169,7 +150,7 @@ void FrmOption::buildControls()
     Text2 = Named(new QLineEdit(this), QStringLiteral("Text2"));
     Text3 = Named(new QLineEdit(this), QStringLiteral("Text3"));
     for (int k = 0; k < 3; ++k)
-        Picture1[size_t(k)] = Named(new QToolButton(this), Indexed("Picture1", k));
+        Picture1[size_t(k)] = Named(new QToolButton(this), IndexedName("Picture1", k));
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
     CommandOK->setDefault(true);
@@ -320,25 +301,25 @@ void FrmOption::FillOptionLists()
         quiet.push_back(std::make_unique<QSignalBlocker>(c));
 
     const QString off = GetLangText(5303);
-    FillComboItems(Combo1[0], Keys({5300, 5301, 5302}));
-    FillComboItems(Combo1[18], Keys({1796, 1797}));
+    FillComboItems(Combo1[0], GetLangTexts({5300, 5301, 5302}));
+    FillComboItems(Combo1[18], GetLangTexts({1796, 1797}));
     FillComboItems(Combo1[1], QStringList{off} + Numbers(1, 5));
     QStringList tot{off};
     for (int i = 1; i <= 30; ++i)
         tot << QStringLiteral("%1 %2").arg(i).arg(GetLangText(5306));
     FillComboItems(Combo1[2], tot);
-    FillComboItems(Combo1[3], Keys({5303, 5333, 5334, 5335}));
+    FillComboItems(Combo1[3], GetLangTexts({5303, 5333, 5334, 5335}));
     FillComboItems(Combo1[4], QStringList{off} + Numbers(1, 9));
     FillComboItems(Combo1[5], Numbers(1, 36));
-    FillComboItems(Combo1[6], Keys({5309, 5310, 5311}));
+    FillComboItems(Combo1[6], GetLangTexts({5309, 5310, 5311}));
     FillComboItems(Combo1[7], Numbers(1, 30));
-    FillComboItems(Combo1[8], Keys({5312, 5313, 5314}));
-    FillComboItems(Combo1[9], Keys({5315, 5316, 5317, 5318}));
-    FillComboItems(Combo1[10], Keys({5319, 5320}));
+    FillComboItems(Combo1[8], GetLangTexts({5312, 5313, 5314}));
+    FillComboItems(Combo1[9], GetLangTexts({5315, 5316, 5317, 5318}));
+    FillComboItems(Combo1[10], GetLangTexts({5319, 5320}));
     FillComboItems(Combo1[11], Numbers(1, 16));
     FillComboItems(Combo1[12], Numbers(1, 36));
-    FillComboItems(Combo1[13], Keys({5303, 5321, 5322}));
-    FillComboItems(Combo1[14], Keys({5303, 5323, 5324, 5325, 5332}));
+    FillComboItems(Combo1[13], GetLangTexts({5303, 5321, 5322}));
+    FillComboItems(Combo1[14], GetLangTexts({5303, 5323, 5324, 5325, 5332}));
     for (int i : {15, 16, 17, 19}) {
         FillChannelNumberCombo(Combo1[size_t(i)]);
         Combo1[size_t(i)]->setCurrentIndex(-1);
@@ -350,14 +331,14 @@ void FrmOption::FillOptionLists()
     if (presets.isEmpty())
         presets << QStringLiteral("1");
     FillComboItems(Combo1[20], presets);
-    FillComboItems(Combo1[21], Keys({5326, 5327}));
-    FillComboItems(Combo1[22], Keys({5328, 5329}));
+    FillComboItems(Combo1[21], GetLangTexts({5326, 5327}));
+    FillComboItems(Combo1[22], GetLangTexts({5328, 5329}));
     FillComboItems(Combo1[23], {QStringLiteral("5K"), QStringLiteral("6.25K"), QStringLiteral("8.33K"),
                                 QStringLiteral("10K"), QStringLiteral("12.5K"), QStringLiteral("20K"),
                                 QStringLiteral("25K"), QStringLiteral("30K"), QStringLiteral("50K")});
-    FillComboItems(Combo1[24], Keys({5303, 5304}));
-    FillComboItems(Combo1[25], Keys({5303, 5304}));
-    FillComboItems(Combo1[26], Keys({5326, 5327}));
+    FillComboItems(Combo1[24], GetLangTexts({5303, 5304}));
+    FillComboItems(Combo1[25], GetLangTexts({5303, 5304}));
+    FillComboItems(Combo1[26], GetLangTexts({5326, 5327}));
     FillComboItems(Combo1[27], QStringList{off} + Numbers(1, 3));
     FillComboItems(Combo1[28], {QStringLiteral("Mode1"), QStringLiteral("Mode2"), QStringLiteral("Mode3"),
                                 QStringLiteral("Mode4"), QStringLiteral("Mode5")});

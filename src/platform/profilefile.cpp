@@ -1,8 +1,6 @@
 #include "platform/profilefile.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -16,12 +14,13 @@ QString sectionName(const QString& trimmedLine)
     return inner.trimmed();
 }
 
-// The last file read, kept while its size and time stamp stay the same: a
-// dialog reads a hundred captions from one language file as it loads.
+// The lines of the last file read, reused while the file holds the same
+// bytes: a dialog reads a hundred captions from one language file as it
+// loads, and reading the bytes costs little beside decoding and splitting
+// them.
 struct CachedFile {
     QString path;
-    qint64 size = -1;
-    QDateTime modified;
+    QByteArray bytes;
     QStringList lines;
     QString eol;
 };
@@ -32,12 +31,19 @@ CachedFile& Cache()
     return cache;
 }
 
-bool readLinesFromDisk(const QString& path, QStringList& lines, QString& eol)
+bool readLines(const QString& path, QStringList& lines, QString& eol)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    QString text = QString::fromUtf8(f.readAll());
+    const QByteArray bytes = f.readAll();
+    CachedFile& c = Cache();
+    if (c.path == path && c.bytes == bytes) {
+        lines = c.lines;
+        eol = c.eol;
+        return true;
+    }
+    QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     eol = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
@@ -45,24 +51,7 @@ bool readLinesFromDisk(const QString& path, QStringList& lines, QString& eol)
     lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    return true;
-}
-
-bool readLines(const QString& path, QStringList& lines, QString& eol)
-{
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return readLinesFromDisk(path, lines, eol);
-    CachedFile& c = Cache();
-    const QDateTime modified = info.lastModified();
-    if (c.path == path && c.size == info.size() && c.modified == modified) {
-        lines = c.lines;
-        eol = c.eol;
-        return true;
-    }
-    if (!readLinesFromDisk(path, lines, eol))
-        return false;
-    c = {path, info.size(), modified, lines, eol};
+    c = {path, bytes, lines, eol};
     return true;
 }
 
@@ -150,7 +139,6 @@ QString readString(const QString& path, const QString& section, const QString& k
 bool writeString(const QString& path, const QString& section, const QString& key,
                  const QString& value)
 {
-    Cache() = CachedFile();  // the file is about to change
     QList<QByteArray> raw;
     QString eol = QStringLiteral("\r\n");
     if (QFile::exists(path) && !readRawLines(path, raw, eol))

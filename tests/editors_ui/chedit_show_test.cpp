@@ -71,7 +71,7 @@ TEST_F(ChannelShowTest, StoredValuesAtAndBeyondEachListsEndsShowTheirItemOrTheFi
         {"PTT-ID code", [](ChannelRecord& c) { c.PttIdCode = "123"; }, "Text2", "123"},
     };
     for (const ShownCase& sc : cases) {
-        FreshData();
+        FreshStartupData();
         auto d = open(7, sc.edit);
         EXPECT_EQ(FormView(d.get()).text(QLatin1String(sc.control)), QString::fromUtf8(sc.shown)) << sc.what;
     }
@@ -116,7 +116,7 @@ TEST_F(ChannelShowTest, TheNewChannelOffsetIsTheBuildsOwn)
     CurrentChannelNo = 9;
     EXPECT_EQ(FormView(std::make_unique<FrmCHEdit>().get()).text("Text1_1"), QStringLiteral("0.00"));
     SelectVariant(VhfVariant());
-    FreshData();
+    FreshStartupData();
     CurrentChannelNo = 9;
     EXPECT_EQ(FormView(std::make_unique<FrmCHEdit>().get()).text("Text1_1"), QStringLiteral("600.00"));
 }

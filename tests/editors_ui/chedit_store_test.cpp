@@ -179,7 +179,7 @@ TEST_F(ChannelStoreTest, EachControlStoresItsFieldByItsEncoding)
          [](const ChannelRecord& c) { return c.Scrambler == 0; }},
     };
     for (const ControlCase& cc : cases) {
-        FreshData();
+        FreshStartupData();
         SetUp();
         PutChannel(3) = BusyChannel(3);
         auto d = open(3);
@@ -250,7 +250,7 @@ TEST_F(ChannelStoreTest, OutOfRangeFrequenciesKeepThePreviousValueAfterTheWarnin
 
     // The VHF build's first band: transmit 144 to 145.9975 MHz only.
     SelectVariant(VhfVariant());
-    FreshData();
+    FreshStartupData();
     BandIndex = 0;
     BandText = BandTextOf(0);
     ASSERT_TRUE(ParseBandRange());

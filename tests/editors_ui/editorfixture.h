@@ -3,13 +3,8 @@
 // program), a few channels in use, and helpers to drive the editors through
 // their real widgets.
 
-#include "data/channeltable.h"
-#include "data/defaults.h"
 #include "data/freqtext.h"
-#include "data/langtext.h"
-#include "data/messages.h"
-#include "data/state.h"
-#include "platform/programfolder.h"
+#include "support/freshdata.h"
 #include "support/qtprint.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
@@ -17,29 +12,6 @@
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
-
-inline void UseLanguage(int index)
-{
-    LangIndex = index;
-    LangFilePath = index == 2 ? QStringLiteral("/language/chinese.ini")
-                              : QStringLiteral("/language/english.ini");
-}
-
-// Start-up state over File New's defaults.
-inline void FreshData()
-{
-    RadioData = RadioDataRecord();
-    SavedRadioData = RadioDataRecord();
-    ChannelTable = ChannelTableArray();
-    SavedChannelTable = ChannelTableArray();
-    SetProgramFolder(QString());
-    UseLanguage(1);
-    InitBilingualMessages();
-    InitButtonCaptions();
-    InitStartupDefaults();
-    FeatureFlags = {0, 0, 0, 0};
-    NewData();
-}
 
 // Puts a used channel of that number with the given receive and transmit
 // frequencies (stored texts) into the table, or returns the one there.
@@ -71,7 +43,7 @@ class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FreshData();
+        FreshStartupData();
         Script().clear();
     }
     void TearDown() override { UseLanguage(1); }

@@ -61,7 +61,7 @@ TEST_F(EditorKeysTest, NameBoxesTakeTheBuildsCharactersOneABoxUpperCased)
     };
     for (const TypingCase& tc : cases) {
         SelectVariant(tc.vhf ? VhfVariant() : UhfVariant());
-        FreshData();
+        FreshStartupData();
         CurrentChannelNo = 1;
         FrmCHEdit d;
         showActive(d);
@@ -165,7 +165,7 @@ TEST_F(EditorKeysTest, PowerOnMessageBoxesTakeTheDisplayCharactersOneABox)
     };
     for (const TypingCase& tc : cases) {
         SelectVariant(tc.vhf ? VhfVariant() : UhfVariant());
-        FreshData();
+        FreshStartupData();
         FrmOption d;
         showActive(d);
         d.Text1[0]->setFocus();

@@ -1,6 +1,5 @@
 #include "platform/profilefile.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -113,12 +112,8 @@ TEST(Profile, AFileChangedSinceTheLastReadIsReadAgain)
     QTemporaryDir dir;
     const QString path = writeFile(dir, "[OTHER]\n1=aaa\n");
     EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("aaa"));
-    // Another program replaces it: same size, a later time stamp.
+    // Another program rewrites it at once: same size, likely the same time stamp.
     writeFile(dir, "[OTHER]\n1=bbb\n");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
-    f.close();
     EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("bbb"));
     ASSERT_TRUE(Profile::writeString(path, "OTHER", "1", "ccc"));
     EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("ccc"));
