@@ -13,3 +13,14 @@ bool IsDisplayCharacter(QChar ch, const QString&)
         return c <= 45;
     return ch == QLatin1Char('-');
 }
+
+KeyFilterSpec DisplayCharacterBox()
+{
+    KeyFilterSpec spec;
+    spec.accept = IsDisplayCharacter;
+    spec.upperCase = true;
+    spec.asciiOnly = true;
+    spec.moveOnAfterChar = true;
+    spec.maxLength = 1;
+    return spec;
+}

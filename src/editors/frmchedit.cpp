@@ -204,14 +204,8 @@ void FrmCHEdit::installKeyFilters()
     InstallKeyFilter(Text1[0], freq);
     InstallKeyFilter(Text1[1], freq);
 
-    KeyFilterSpec name;
-    name.accept = IsDisplayCharacter;
-    name.upperCase = true;
-    name.asciiOnly = true;
-    name.moveOnAfterChar = true;
-    name.maxLength = 1;
     for (int k = 2; k <= 9; ++k)
-        InstallKeyFilter(Text1[size_t(k)], name);
+        InstallKeyFilter(Text1[size_t(k)], DisplayCharacterBox());
 
     // The transmit box takes any printable character; OK checks the text.
     KeyFilterSpec any;

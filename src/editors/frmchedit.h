@@ -86,6 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // 1 "DTMF", 2 "2Tone", 3 "5Tone", 0 any other item of the signalling list.
+    static int signallingOfItem(const QString& item);
     void buildControls();
     void setTabOrder();
     void installKeyFilters();

@@ -125,25 +125,23 @@ void FrmCHEdit::ShowChannelRecord()
         break;
     }
 
-    if (b.ToneType1 == 1)
-        Combo3[0]->show();
-    if (b.ToneType1 == 2) {
-        Combo3[2]->show();
-        Check2[0]->show();
+    // The tone rows: the code list of the stored type is shown; both lists
+    // and the invert box are loaded whatever the type.
+    const struct { int type, ctcss, dcs, invert; } rows[] = {
+        {b.ToneType1, b.CtcssIndex1, b.DcsCode1, b.DcsInvert1},
+        {b.ToneType2, b.CtcssIndex2, b.DcsCode2, b.DcsInvert2}};
+    for (size_t row = 0; row < 2; ++row) {
+        const auto& r = rows[row];
+        if (r.type == 1)
+            Combo3[row]->show();
+        if (r.type == 2) {
+            Combo3[row + 2]->show();
+            Check2[row]->show();
+        }
+        SelectComboByIndex(Combo3[row], r.ctcss);
+        SelectComboByIndex(Combo3[row + 2], r.dcs);
+        SetChecked(Check2[row], r.invert);
     }
-    SelectComboByIndex(Combo3[0], b.CtcssIndex1);
-    SelectComboByIndex(Combo3[2], b.DcsCode1);
-    SetChecked(Check2[0], b.DcsInvert1);
-
-    if (b.ToneType2 == 1)
-        Combo3[1]->show();
-    if (b.ToneType2 == 2) {
-        Combo3[3]->show();
-        Check2[1]->show();
-    }
-    SelectComboByIndex(Combo3[1], b.CtcssIndex2);
-    SelectComboByIndex(Combo3[3], b.DcsCode2);
-    SetChecked(Check2[1], b.DcsInvert2);
 
     b.RxFreq = TrimFixedString(b.RxFreq);
     const QString rx = TrimFixedString(b.RxFreq);
@@ -151,6 +149,14 @@ void FrmCHEdit::ShowChannelRecord()
         EnableChannelFields();
     else
         DisableChannelFields();
+}
+
+int FrmCHEdit::signallingOfItem(const QString& item)
+{
+    for (int s = 0; s < 3; ++s)
+        if (item == QLatin1String(kSignallingNames[s]))
+            return s + 1;
+    return 0;
 }
 
 void FrmCHEdit::setCodeListsVisible(int signalling)
@@ -198,16 +204,10 @@ void FrmCHEdit::toneRowChanged(int row)
 void FrmCHEdit::Combo1_Click(int index)
 {
     switch (index) {
-    case 4: {
-        const QString item = Combo1[4]->currentText();
-        int signalling = 0;
-        for (int s = 0; s < 3; ++s)
-            if (item == QLatin1String(kSignallingNames[s]))
-                signalling = s + 1;
-        setCodeListsVisible(signalling);
+    case 4:
+        setCodeListsVisible(signallingOfItem(Combo1[4]->currentText()));
         RebuildSquelchModeList();
         break;
-    }
     case 5:
         toneRowChanged(0);
         break;

@@ -162,11 +162,7 @@ void FrmCHEdit::ModifyUFreData2()
     b.DisplayMode = qint16(display > 2 ? display + 1 : display);
     b.BusyLock = IndexOf(Combo1[13]);
 
-    const QString signalling = Combo1[4]->currentText();
-    b.SignallingType = signalling == QLatin1String("DTMF")    ? 1
-                       : signalling == QLatin1String("2Tone") ? 2
-                       : signalling == QLatin1String("5Tone") ? 3
-                                                              : 0;
+    b.SignallingType = qint16(signallingOfItem(Combo1[4]->currentText()));
     b.TxInhibit = ValueOf(Check1);
     b.CtcssIndex1 = IndexOf(Combo3[0]);
     b.CtcssIndex2 = IndexOf(Combo3[1]);

@@ -246,14 +246,8 @@ void FrmOption::setTabOrder()
 
 void FrmOption::installKeyFilters()
 {
-    KeyFilterSpec message;
-    message.accept = IsDisplayCharacter;
-    message.upperCase = true;
-    message.asciiOnly = true;
-    message.moveOnAfterChar = true;
-    message.maxLength = 1;
     for (QLineEdit* box : Text1)
-        InstallKeyFilter(box, message);
+        InstallKeyFilter(box, DisplayCharacterBox());
 
     KeyFilterSpec password;
     password.allowed = QStringLiteral("012345678");

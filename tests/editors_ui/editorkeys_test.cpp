@@ -4,6 +4,7 @@
 #include "editorfixture.h"
 #include "editors/frmchedit.h"
 #include "editors/frmoption.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -29,12 +30,7 @@ protected:
         for (QChar ch : text) {
             QWidget* w = QApplication::focusWidget();
             ASSERT_NE(w, nullptr);
-            if (ch.unicode() < 128) {
-                QTest::keyClicks(w, QString(ch));
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(w, &press);
-            }
+            TypeText(w, QString(ch));
         }
     }
 };
@@ -110,14 +106,7 @@ TEST_F(EditorKeysTest, FrequencyOffsetTransmitAndCodeBoxesKeepTheirCharacters)
         FrmCHEdit d;
         QLineEdit* box = bc.box < 0 ? d.Text2 : d.Text1[size_t(bc.box)];
         box->clear();
-        for (QChar ch : QString::fromUtf8(bc.typed)) {
-            if (ch.unicode() < 128) {
-                QTest::keyClicks(box, QString(ch));
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(box, &press);
-            }
-        }
+        TypeText(box, QString::fromUtf8(bc.typed));
         EXPECT_EQ(box->text(), QString::fromUtf8(bc.text)) << bc.what;
     }
 }
