@@ -198,3 +198,28 @@ TEST_F(EditorKeysTest, OptionTabOrderRunsDownTheLeftColumnThenTheRight)
         "Check1_6", "Check1_5", "CommandOK", "CommandCancel"};
     EXPECT_EQ(order, expected);  // the FM lists are disabled while the FM radio is off
 }
+
+TEST_F(EditorKeysTest, ChannelTabOrderRunsRowByRow)
+{
+    ChannelRecord& c = PutChannel(5);
+    c.ToneType1 = 2;
+    c.ToneType2 = 1;
+    CurrentChannelNo = 5;
+    FrmCHEdit d;
+    showActive(d);
+    d.Text1[0]->setFocus();
+    QStringList order;
+    for (int i = 0; i < 40; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        order << w->objectName();
+        if (w == d.CommandCancel)
+            break;
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    const QStringList expected = {
+        "Text1_0", "Check1", "Text1_10", "Check6", "Combo2", "Text1_1", "Check4_0", "Check4_1",
+        "Text1_2", "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7", "Text1_8", "Combo1_0",
+        "Combo1_14", "Combo1_1", "Combo1_2", "Combo1_5", "Combo3_2", "Check2_0", "Combo1_10",
+        "Combo3_1", "Combo1_9", "Combo1_13", "CommandOK", "CommandCancel"};
+    EXPECT_EQ(order, expected);
+}

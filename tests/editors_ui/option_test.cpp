@@ -320,3 +320,52 @@ TEST_F(OptionTest, HiddenLoadGivesTheReportItsCaptionsListsAndValuesInBothLangua
         EXPECT_TRUE(Script().shown.isEmpty());
     }
 }
+
+TEST_F(OptionTest, OkWithoutChangesKeepsEveryOptionHiddenOnesIncluded)
+{
+    PutChannel(5);
+    PutChannel(9);
+    OptionRecord& o = Options();
+    o.KeyTone = 5;
+    o.TimeOutTimer = 30;
+    o.AutoPowerOff = 60;
+    o.SquelchLevel = 9;
+    o.SpeakerVolume = 36;
+    o.PowerOnPasswordOn = 1;
+    o.ScanMethod = 2;
+    o.Contrast = 30;
+    o.DisplayColor = 2;
+    o.BacklightLevel = 3;
+    o.ToneBurstFreq = 1450;
+    o.RadioDisplayMode = 1;
+    o.SquelchKeyFunction = 1;
+    o.PowerOnMode = 1;
+    o.MicVolume = 16;
+    o.EarphoneVolume = 36;
+    o.PowerOnPassword = "123";
+    o.FmMonitor = 1;
+    o.FreqStep = 8;
+    o.TailEliminationFreq = 2;
+    o.TailEliminationMode = 4;
+    o.ChannelMenuLock = 1;
+    o.DisplaySubMode = 1;
+    o.ChannelAutoSave = 1;
+    o.FunctionSetLock = 1;
+    o.InitOperationLock = 1;
+    o.MemoryChannelIndex = 8;
+    o.Group2ChannelIndex = 4;
+    o.Group3ChannelIndex = 0;
+    o.OptionReserved1 = 77;
+    o.FmRadioOn = 1;
+    o.FmVfoMemory = 1;
+    o.VfoMemoryMode = 1;
+    o.FmMemoryChannelIndex = 99;
+    o.OptionReserved2 = 88;
+    o.PowerOnMessage = "ZR-512:A";
+    const QByteArray before = Bytes(o);
+    FrmOption d;
+    EXPECT_EQ(d.Text2->text(), QStringLiteral("123"));
+    EXPECT_TRUE(d.Text2->isEnabled());
+    d.CommandOK->click();
+    EXPECT_EQ(Bytes(Options()), before);
+}
