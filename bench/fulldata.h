@@ -2,23 +2,16 @@
 // A full data set for the benchmarks: all 512 channels, the VFO and all 100
 // FM presets in use, every 2-tone and 5-tone entry in use, English texts.
 
+#include "benchstart.h"
 #include "data/channeltable.h"
 #include "data/defaults.h"
-#include "data/langtext.h"
-#include "data/messages.h"
 #include "data/state.h"
-#include "variants/variant.h"
 
 #include <QString>
 
 inline void FullData()
 {
-    SelectVariant(UhfVariant());
-    LangIndex = 1;
-    LangFilePath = QStringLiteral("/language/english.ini");
-    InitBilingualMessages();
-    InitButtonCaptions();
-    InitStartupDefaults();
+    StartInEnglish();
     NewData();
     ChannelRecord vfo = ChannelTable[0];
     vfo.ChannelNo = VfoChannelNo;

@@ -4,7 +4,6 @@
 
 #include "fulldata.h"
 #include "shell/mainwindow.h"
-#include "variants/variant.h"
 
 #include <benchmark/benchmark.h>
 

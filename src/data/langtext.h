@@ -21,6 +21,9 @@ QString InLanguage(const BilingualText& text);
 QString GetLangText(qint32 key);
 // The texts of several keys, in order (the items of a list).
 QStringList GetLangTexts(std::initializer_list<qint32> keys);
+// A menu caption as a dialog title: without its mnemonic ("&Open...",
+// "打开(&O)...") and the trailing dots.
+QString DialogTitle(qint32 key);
 // The built-in text of a key above 10000 in the current language; "" for a
 // key that is not in the table.
 QString GetBuiltinText(qint32 key);

@@ -8,7 +8,7 @@
 #include "data/state.h"
 #include "data/tonetexts.h"
 #include "data/ui/combohelpers.h"
-#include "data/ui/controlnames.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
@@ -71,7 +71,7 @@ void FrmCHEdit::buildControls()
 {
     setFixedSize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
     auto box = [this](int i, int left, int top, int width) {
-        auto* t = Named(new QLineEdit(this), IndexedName("Text1", i));
+        auto* t = Named(new QLineEdit(this), Indexed("Text1", i));
         t->setAlignment(Qt::AlignCenter);
         PlaceTwips(t, left, top, width, kRowHeight);
         return t;
@@ -89,9 +89,9 @@ void FrmCHEdit::buildControls()
     auto label = [this](const QString& name) { return Named(new QLabel(this), name); };
 
     for (int i = 0; i < 4; ++i)
-        Label1[size_t(i)] = label(IndexedName("Label1", i));
+        Label1[size_t(i)] = label(Indexed("Label1", i));
     for (int i = 0; i < 15; ++i)
-        Label2[size_t(i)] = label(IndexedName("Label2", i));
+        Label2[size_t(i)] = label(Indexed("Label2", i));
     Label3 = label(QStringLiteral("Label3"));
 
     // Rows of the visible area, top to bottom, in their tab order.
@@ -110,17 +110,17 @@ void FrmCHEdit::buildControls()
         Text1[size_t(2 + k)] = box(2 + k, kLeft + 240 * k, 1440, 240);
     const struct { int index, top; } rows[] = {{0, 1800}, {14, 2160}, {1, 2520}, {2, 2880}};
     for (const auto& r : rows)
-        Combo1[size_t(r.index)] = combo(IndexedName("Combo1", r.index), kLeft, r.top, kWidth);
-    Combo1[5] = combo(IndexedName("Combo1", 5), kLeft, 3240, kWidth);
-    Combo3[0] = combo(IndexedName("Combo3", 0), kCodeLeft, 3240, kCodeWidth);
-    Combo3[2] = combo(IndexedName("Combo3", 2), kCodeLeft, 6120 + 1800, kCodeWidth);
-    Check2[0] = check(IndexedName("Check2", 0), 5400, 3240);
-    Combo1[10] = combo(IndexedName("Combo1", 10), kLeft, 3600, kWidth);
-    Combo3[1] = combo(IndexedName("Combo3", 1), kCodeLeft, 3600, kCodeWidth);
-    Combo3[3] = combo(IndexedName("Combo3", 3), kCodeLeft, 6120 + 2160, kCodeWidth);
-    Check2[1] = check(IndexedName("Check2", 1), 5400, 3600);
-    Combo1[9] = combo(IndexedName("Combo1", 9), kLeft, 3960, kWidth);
-    Combo1[13] = combo(IndexedName("Combo1", 13), kLeft, 4320, kWidth);
+        Combo1[size_t(r.index)] = combo(Indexed("Combo1", r.index), kLeft, r.top, kWidth);
+    Combo1[5] = combo(Indexed("Combo1", 5), kLeft, 3240, kWidth);
+    Combo3[0] = combo(Indexed("Combo3", 0), kCodeLeft, 3240, kCodeWidth);
+    Combo3[2] = combo(Indexed("Combo3", 2), kCodeLeft, 6120 + 1800, kCodeWidth);
+    Check2[0] = check(Indexed("Check2", 0), 5400, 3240);
+    Combo1[10] = combo(Indexed("Combo1", 10), kLeft, 3600, kWidth);
+    Combo3[1] = combo(Indexed("Combo3", 1), kCodeLeft, 3600, kCodeWidth);
+    Combo3[3] = combo(Indexed("Combo3", 3), kCodeLeft, 6120 + 2160, kCodeWidth);
+    Check2[1] = check(Indexed("Check2", 1), 5400, 3600);
+    Combo1[9] = combo(Indexed("Combo1", 9), kLeft, 3960, kWidth);
+    Combo1[13] = combo(Indexed("Combo1", 13), kLeft, 4320, kWidth);
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     PlaceTwips(CommandOK, 2640, 4920, 1215, 375);
     CommandOK->setDefault(true);
@@ -128,24 +128,24 @@ void FrmCHEdit::buildControls()
     PlaceTwips(CommandCancel, 4080, 4920, 1215, 375);
 
     // Below the visible area: filled and stored, never reached.
-    Combo1[4] = combo(IndexedName("Combo1", 4), kLeft, 6120, kWidth);
-    Combo4[0] = combo(IndexedName("Combo4", 0), kCodeLeft, 6120, kCodeWidth);
-    Combo4[1] = combo(IndexedName("Combo4", 1), kCodeLeft, 6480, kCodeWidth);
-    Combo4[2] = combo(IndexedName("Combo4", 2), kCodeLeft, 6840, kCodeWidth);
-    Combo1[7] = combo(IndexedName("Combo1", 7), kLeft, 6480, kWidth);
-    Combo1[8] = combo(IndexedName("Combo1", 8), kLeft, 6840, kWidth);
+    Combo1[4] = combo(Indexed("Combo1", 4), kLeft, 6120, kWidth);
+    Combo4[0] = combo(Indexed("Combo4", 0), kCodeLeft, 6120, kCodeWidth);
+    Combo4[1] = combo(Indexed("Combo4", 1), kCodeLeft, 6480, kCodeWidth);
+    Combo4[2] = combo(Indexed("Combo4", 2), kCodeLeft, 6840, kCodeWidth);
+    Combo1[7] = combo(Indexed("Combo1", 7), kLeft, 6480, kWidth);
+    Combo1[8] = combo(Indexed("Combo1", 8), kLeft, 6840, kWidth);
     Check5 = check(QStringLiteral("Check5"), kRight, 6480);
     Check7 = check(QStringLiteral("Check7"), kRight, 6840);
-    Combo1[11] = combo(IndexedName("Combo1", 11), kLeft, 7200, kWidth);
+    Combo1[11] = combo(Indexed("Combo1", 11), kLeft, 7200, kWidth);
     Check3 = check(QStringLiteral("Check3"), kRight, 7440);
-    Combo1[3] = combo(IndexedName("Combo1", 3), kLeft, 7920, kWidth);
+    Combo1[3] = combo(Indexed("Combo1", 3), kLeft, 7920, kWidth);
     Text2 = Named(new QLineEdit(this), QStringLiteral("Text2"));
     Text2->setAlignment(Qt::AlignCenter);
     PlaceTwips(Text2, kLeft, 8400, kWidth, kRowHeight);
-    Combo1[6] = combo(IndexedName("Combo1", 6), kLeft, 8760, kWidth);
+    Combo1[6] = combo(Indexed("Combo1", 6), kLeft, 8760, kWidth);
     Frame1 = Named(new QGroupBox(this), QStringLiteral("Frame1"));
     PlaceTwips(Frame1, kRight, 7920, 1935, 735);
-    Combo1[12] = combo(IndexedName("Combo1", 12), kLeft, 9120, kWidth);
+    Combo1[12] = combo(Indexed("Combo1", 12), kLeft, 9120, kWidth);
     Text1[9]->move(Text1[9]->x(), TwipsToPixels(9480));
     const QWidget* below[] = {Combo1[4], Combo4[0], Combo4[1], Combo4[2], Combo1[7], Combo1[8],
                               Check5, Check7, Combo1[11], Check3, Combo1[3], Text2, Combo1[6],

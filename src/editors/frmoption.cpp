@@ -6,7 +6,7 @@
 #include "data/langtext.h"
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
-#include "data/ui/controlnames.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
@@ -110,7 +110,7 @@ void FrmOption::buildControls()
 {
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     for (int i = 0; i < 7; ++i)
-        Frame3[size_t(i)] = Named(new QGroupBox(this), IndexedName("Frame3", i));
+        Frame3[size_t(i)] = Named(new QGroupBox(this), Indexed("Frame3", i));
     Frame1 = Named(new QGroupBox(this), QStringLiteral("Frame1"));
     Frame2 = Named(new QGroupBox(this), QStringLiteral("Frame2"));
 
@@ -136,13 +136,13 @@ void FrmOption::buildControls()
         comboParent[size_t(g)] = Frame2;
 
     for (int i = 0; i < ComboCount; ++i) {
-        Combo1[size_t(i)] = Named(new QComboBox(comboParent[size_t(i)]), IndexedName("Combo1", i));
-        Label1[size_t(i)] = Named(new QLabel(comboParent[size_t(i)]), IndexedName("Label1", i));
+        Combo1[size_t(i)] = Named(new QComboBox(comboParent[size_t(i)]), Indexed("Combo1", i));
+        Label1[size_t(i)] = Named(new QLabel(comboParent[size_t(i)]), Indexed("Label1", i));
     }
     for (int j = 0; j < CheckCount; ++j)
-        Check1[size_t(j)] = Named(new QCheckBox(checkParent[size_t(j)]), IndexedName("Check1", j));
+        Check1[size_t(j)] = Named(new QCheckBox(checkParent[size_t(j)]), Indexed("Check1", j));
     for (int i = 0; i < MessageBoxCount; ++i) {
-        Text1[size_t(i)] = Named(new QLineEdit(i < 8 ? messageParent : this), IndexedName("Text1", i));
+        Text1[size_t(i)] = Named(new QLineEdit(i < 8 ? messageParent : this), Indexed("Text1", i));
         Text1[size_t(i)]->setAlignment(Qt::AlignCenter);
     }
     Label2 = Named(new QLabel(messageParent), QStringLiteral("Label2"));
@@ -150,7 +150,7 @@ void FrmOption::buildControls()
     Text2 = Named(new QLineEdit(this), QStringLiteral("Text2"));
     Text3 = Named(new QLineEdit(this), QStringLiteral("Text3"));
     for (int k = 0; k < 3; ++k)
-        Picture1[size_t(k)] = Named(new QToolButton(this), IndexedName("Picture1", k));
+        Picture1[size_t(k)] = Named(new QToolButton(this), Indexed("Picture1", k));
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
     CommandOK->setDefault(true);

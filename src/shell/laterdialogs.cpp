@@ -1,10 +1,14 @@
 #include "shell/laterdialogs.h"
 
 #include "data/state.h"
+#include "dialogs/frmalert.h"
+#include "dialogs/frmcommubook.h"
+#include "dialogs/frmscan.h"
 #include "editors/frmchedit.h"
 #include "editors/frmoption.h"
 #include "shell/commands.h"
 #include "shell/frmfunbtn.h"
+#include "signalling/frm5tone.h"
 #include "signalling/frmdtmf.h"
 
 #include <map>
@@ -55,5 +59,9 @@ void InstallLaterDialogs()
         picker.exec();
         return PickedDigit;
     });
+    RegisterLaterDialog(LaterDialog::Scan, [](QWidget* p) { FrmScan d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Alarm, [](QWidget* p) { FrmAlert d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::CommBook, [](QWidget* p) { FrmCommuBook d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
 }
