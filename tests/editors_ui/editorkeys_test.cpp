@@ -24,6 +24,20 @@ protected:
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     }
+    // The object names the focus passes by Tab from `first` to `last`.
+    static QStringList tabOrder(QWidget* first, QWidget* last)
+    {
+        first->setFocus();
+        QStringList order;
+        for (int i = 0; i < 60; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            order << w->objectName();
+            if (w == last)
+                break;
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        return order;
+    }
     // Types each character into the widget that has the focus.
     static void typeIntoFocus(const QString& text)
     {
@@ -181,15 +195,7 @@ TEST_F(EditorKeysTest, OptionTabOrderRunsDownTheLeftColumnThenTheRight)
 {
     FrmOption d;
     showActive(d);
-    d.Combo1[0]->setFocus();
-    QStringList order;
-    for (int i = 0; i < 40; ++i) {
-        QWidget* w = QApplication::focusWidget();
-        order << w->objectName();
-        if (w == d.CommandCancel)
-            break;
-        QTest::keyClick(w, Qt::Key_Tab);
-    }
+    const QStringList order = tabOrder(d.Combo1[0], d.CommandCancel);
     const QStringList expected = {
         "Combo1_0", "Combo1_21", "Combo1_19", "Text1_0", "Text1_1", "Text1_2", "Text1_3", "Text1_4",
         "Text1_5", "Text1_6", "Text1_7", "Combo1_8", "Combo1_27", "Combo1_7", "Combo1_1", "Combo1_5",
@@ -207,15 +213,7 @@ TEST_F(EditorKeysTest, ChannelTabOrderRunsRowByRow)
     CurrentChannelNo = 5;
     FrmCHEdit d;
     showActive(d);
-    d.Text1[0]->setFocus();
-    QStringList order;
-    for (int i = 0; i < 40; ++i) {
-        QWidget* w = QApplication::focusWidget();
-        order << w->objectName();
-        if (w == d.CommandCancel)
-            break;
-        QTest::keyClick(w, Qt::Key_Tab);
-    }
+    const QStringList order = tabOrder(d.Text1[0], d.CommandCancel);
     const QStringList expected = {
         "Text1_0", "Check1", "Text1_10", "Check6", "Combo2", "Text1_1", "Check4_0", "Check4_1",
         "Text1_2", "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7", "Text1_8", "Combo1_0",
