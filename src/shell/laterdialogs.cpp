@@ -4,10 +4,12 @@
 #include "dialogs/frmalert.h"
 #include "dialogs/frmcommubook.h"
 #include "dialogs/frmscan.h"
+#include "dialogs/frmtonetips.h"
 #include "editors/frmchedit.h"
 #include "editors/frmoption.h"
 #include "shell/commands.h"
 #include "shell/frmfunbtn.h"
+#include "signalling/frm2tone.h"
 #include "signalling/frm5tone.h"
 #include "signalling/frmdtmf.h"
 
@@ -61,7 +63,9 @@ void InstallLaterDialogs()
     });
     RegisterLaterDialog(LaterDialog::Scan, [](QWidget* p) { FrmScan d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Alarm, [](QWidget* p) { FrmAlert d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::RogerBeep, [](QWidget* p) { FrmToneTips d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::CommBook, [](QWidget* p) { FrmCommuBook d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::TwoTone, [](QWidget* p) { Frm2Tone d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
 }
