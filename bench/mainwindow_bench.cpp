@@ -2,21 +2,14 @@
 // VFO and all 100 FM presets in use, and the construction of the window.
 // Runs offscreen unless a display is chosen.
 
-#include "benchstart.h"
+#include "fulldata.h"
 #include "shell/mainwindow.h"
-#include "support/fulldata.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 namespace {
-
-void FullData()
-{
-    StartInEnglish();
-    FillFullData();
-}
 
 void BM_ShowListByData(benchmark::State& state)
 {

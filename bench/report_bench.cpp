@@ -4,11 +4,10 @@
 //
 //   report_bench [runs]     (default 9; QT_QPA_PLATFORM decides the display)
 
-#include "benchstart.h"
+#include "fulldata.h"
 #include "platform/ui/printerservice.h"
 #include "report/printreport.h"
 #include "report/printstrings.h"
-#include "support/fulldata.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,9 +58,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
 
-    StartInEnglish();
+    FullData();
     InitPrintStrings();
-    FillFullData();
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));

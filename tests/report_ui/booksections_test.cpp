@@ -4,7 +4,7 @@
 
 #include "data/freqtext.h"
 #include "link/embeddedinfo.h"
-#include "support/fulldata.h"
+#include "fulldata.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(ReportTest, BookEntriesStandOnTheirLinesInBothLanguages)
 
 TEST_F(ReportTest, EmbeddedMessageRowsInTheirOrder)
 {
-    FillFullData();
+    FullData();
     EmbeddedInfo.MaintenanceReason = "Replaced the antenna\r\nand the knob";
     for (int lang : {1, 2}) {
         UseLanguage(lang);

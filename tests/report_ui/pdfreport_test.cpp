@@ -3,7 +3,7 @@
 
 #include "reportfixture.h"
 
-#include "support/fulldata.h"
+#include "fulldata.h"
 #include "report/paintersurface.h"
 
 #include <QFile>
@@ -26,7 +26,7 @@ protected:
     {
         ReportTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        FillFullData();
+        FullData();
     }
 
     // Prints the sections of the flags to a PDF; its path.
@@ -146,8 +146,17 @@ TEST_F(PdfReportTest, EverySectionOfAFullDataFileInEnglish)
         EXPECT_TRUE(Has(text[i], QStringLiteral("-\\s*%1\\s*-\\s*$").arg(i + 1))) << i;
     }
 
+    ASSERT_EQ(PageWith(text, QStringLiteral("Channel Information")), 0);
+    EXPECT_TRUE(Has(text[0], QStringLiteral("\\n\\s*Channel 1\\s*\\n\\s*RX Freq\\s+400.01250 MHz\\s+TX Freq\\s+400.01250 MHz")));
+    EXPECT_TRUE(Has(text[0], QStringLiteral("CTCSS/DCS Decode\\s+67.0\\s+CTCSS/DCS Encode\\s+D001I")));
+    EXPECT_TRUE(Has(text[102], QStringLiteral("\\n\\s*Channel VFO\\s*\\n")));
+
+    const int options = PageWith(text, QStringLiteral("Function Options"));
+    ASSERT_EQ(options, 103);
+    EXPECT_TRUE(Has(text[options], QStringLiteral("Tone Burst\\s+1750Hz")));
+
     const int dtmf = PageWith(text, QStringLiteral("DTMF"));
-    ASSERT_GE(dtmf, 0);
+    ASSERT_EQ(dtmf, options + 1);
     EXPECT_TRUE(Has(text[dtmf], QStringLiteral("\\s100\\*0#\\s")));
 
     const int twoTone = PageWith(text, OptionText(60051));
@@ -183,6 +192,9 @@ TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text[0].contains(QString::fromUtf8("ZR_512H 对讲机编程信息")));
     EXPECT_TRUE(text[0].contains(QString::fromUtf8("机型类型")));
+    ASSERT_EQ(PageWith(text, QString::fromUtf8("信道信息")), 0);
+    EXPECT_TRUE(Has(text[0], QString::fromUtf8("接收频率\\s+400.01250 MHz\\s+发射频率\\s+400.01250 MHz")));
+    EXPECT_TRUE(Has(text[0], QString::fromUtf8("扫描添加\\s+开")));
     const int book = PageWith(text, QString::fromUtf8("通信簿"));
     ASSERT_GE(book, 0);
     const int emg = PageWith(text, QString::fromUtf8("嵌入信息"));

@@ -3,7 +3,13 @@
 
 #include "reportfixture.h"
 
+#include "data/ui/formview.h"
+#include "editors/frmoption.h"
+#include "fulldata.h"
 #include "report/reportwriter.h"
+#include "signalling/frmdtmf.h"
+
+#include <memory>
 
 #include <QLocale>
 
@@ -172,7 +178,7 @@ TEST_F(ReportTest, AFailureDiscardsTheDrawingAndEndsTheRun)
 TEST_F(ReportTest, EveryHiddenDialogIsReleasedAlsoWhenItsSectionFails)
 {
     const int before = QApplication::topLevelWidgets().size();
-    for (int flag : {4, 5, 6, 8, 9}) {
+    for (int flag : {0, 3, 4, 5, 6, 8, 9}) {
         for (int failAt : {0, 12}) {
             PrintItemFlags = {};
             PrintItemFlags[size_t(flag)] = 1;
@@ -181,6 +187,59 @@ TEST_F(ReportTest, EveryHiddenDialogIsReleasedAlsoWhenItsSectionFails)
             EXPECT_EQ(RunReport(s), failAt == 0) << flag;
             EXPECT_EQ(QApplication::topLevelWidgets().size(), before) << flag << " " << failAt;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The section titles in print order, from the dialogs and the caption tables.
+QStringList SectionTitles()
+{
+    return {GetLangText(3009),
+            FormView(std::make_unique<FrmOption>().get()).caption(),
+            FormView(std::make_unique<FrmDTMF>().get()).caption(),
+            OptionText(60051),
+            OptionText(60052),
+            InLanguage(CommBookItemText),
+            InLanguage(EmbeddedMessageItemText),
+            GetLangText(2600)};
+}
+
+TEST_F(ReportTest, EverySectionInOrderForDefaultAndFullData)
+{
+    struct Case {
+        bool full;
+        int lang;
+        QList<int> pagesPerSection;
+    };
+    const Case cases[] = {
+        {false, 1, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {false, 2, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {true, 1, {103, 1, 1, 1, 3, 1, 1, 1}},
+        {true, 2, {103, 1, 1, 1, 3, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        FreshData();
+        if (c.full)
+            FullData();
+        UseLanguage(c.lang);
+        const QStringList titles = SectionTitles();
+        RecordingSurface s = run({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        ASSERT_TRUE(PrintCompleted);
+        int page = 1;
+        for (int i = 0; i < titles.size(); ++i) {
+            // Every page of a section: the header, then its title.
+            for (int k = 0; k < c.pagesPerSection[i]; ++k, ++page) {
+                const QStringList texts = s.textsOnPage(page);
+                ASSERT_GT(texts.size(), 9) << page;
+                EXPECT_EQ(texts[0], InLanguage(ReportTitle)) << page;
+                EXPECT_EQ(texts[8], i == 4 && k > 0 ? QStringLiteral("5Tone") : titles[i]) << page;
+                EXPECT_EQ(texts.last(), QStringLiteral("- %1 -").arg(page));
+            }
+        }
+        EXPECT_EQ(s.pages, page - 1);
     }
 }
 

@@ -6,8 +6,9 @@
 #include "data/recordio.h"
 #include "data/ui/formview.h"
 #include "dialogs/frmalert.h"
+#include "editors/frmoption.h"
 #include "signalling/frmdtmf.h"
-#include "support/fulldata.h"
+#include "fulldata.h"
 
 namespace {
 
@@ -32,6 +33,76 @@ QList<QPair<QString, QString>> Rows(const RecordingSurface& s, int page, double 
         rows.append({d.text, value});
     }
     return rows;
+}
+
+class OptionSectionTest : public ReportTest {};
+
+TEST_F(OptionSectionTest, PrintsTheDialogsRowsInOrder)
+{
+    OptionRecord& o = RadioData.Signalling.Options;
+    o.PowerOnMessage = "AB CD";
+    o.ChannelMenuLock = 1;
+    o.FmMonitor = 1;  // tied to no box: rows 20 and 21 print OFF all the same
+    for (int lang : {1, 2}) {
+        UseLanguage(lang);
+        QStringList labels, values;
+        {
+            const FrmOption d;
+            const FormView v(&d);
+            labels << v.text(QStringLiteral("Label2"));
+            values << QStringLiteral("AB CD   ");
+            labels << v.text(QStringLiteral("Label1_0"));
+            values << v.text(QStringLiteral("Combo1_0"));
+            for (int i : {1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17, 19, 20, 21, 22, 23}) {
+                labels << v.text(QStringLiteral("Label1_%1").arg(i));
+                values << v.text(QStringLiteral("Combo1_%1").arg(i));
+            }
+            for (int j = 1; j <= 3; ++j)
+                labels << v.text(QStringLiteral("Check1_%1").arg(j));
+            values << OnOffText(0) << OnOffText(0) << OnOffText(1);
+            RecordingSurface s = run({3});
+            ASSERT_EQ(s.pages, 1);
+            EXPECT_EQ(s.textsOnPage(1)[8], v.caption());
+            const auto rows = Rows(s, 1, 10, {35, 50, 55});
+            ASSERT_EQ(rows.size(), 22);
+            for (int r = 0; r < 22; ++r) {
+                EXPECT_EQ(rows[r].first, labels[r]) << r;
+                EXPECT_EQ(rows[r].second, values[r]) << r;
+            }
+            EXPECT_EQ(s.find(QStringLiteral("AB CD   "))->x, PercentX(35));
+            EXPECT_EQ(s.find(OnOffText(1))->x, PercentX(55));
+        }
+    }
+}
+
+TEST_F(OptionSectionTest, DisplayModeRunsOnWithItsSecondPart)
+{
+    OptionRecord& o = RadioData.Signalling.Options;
+    for (int mode : {0, 1, 2}) {
+        o.RadioDisplayMode = qint16(mode);
+        o.DisplaySubMode = 1;
+        QString expected;
+        {
+            const FrmOption d;
+            const FormView v(&d);
+            ASSERT_EQ(v.listIndex(QStringLiteral("Combo1_0")), mode);
+            expected = v.text(QStringLiteral("Combo1_0"));
+            if (mode == 1)
+                expected += v.text(QStringLiteral("Combo1_18"));
+            EXPECT_FALSE(expected.isEmpty());
+        }
+        RecordingSurface s = run({3});
+        EXPECT_TRUE(s.find(expected)) << mode;
+    }
+}
+
+TEST_F(OptionSectionTest, EmptyPowerOnMessagePrintsEightBlanks)
+{
+    RadioData.Signalling.Options.PowerOnMessage = "";
+    RecordingSurface s = run({3});
+    const DrawnText* message = s.find(QStringLiteral("        "));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->x, PercentX(35));
 }
 
 class AlertSectionTest : public ReportTest {};
@@ -74,7 +145,7 @@ class DtmfSectionTest : public ReportTest {};
 
 TEST_F(DtmfSectionTest, PrintsTheDialogsRowsInOrder)
 {
-    FillFullData();
+    FullData();
     DtmfRecord& dtmf = RadioData.Signalling.Dtmf;
     dtmf.Codes[3].Text = "";
     dtmf.Codes[3].Length = 0;

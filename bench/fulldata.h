@@ -1,35 +1,43 @@
 #pragma once
-// Data with everything in use: the VFO and 512 channels with varied
-// settings, all 100 FM presets, a full communication book, all 2-tone pairs, all 100 5-tone
-// call-list entries, every info code and DTMF code, and the embedded
-// information. For tests and benchmarks.
+// A full data set for the benchmarks and the printed report's tests: all 512
+// channels with varied settings, the VFO and all 100 FM presets in use, every
+// 2-tone pair and 5-tone call-list entry in use, every info code and DTMF
+// code, a full communication book and the embedded information; English
+// texts.
 
+#include "benchstart.h"
 #include "data/channeltable.h"
 #include "data/defaults.h"
 #include "data/state.h"
 
-inline void FillFullData()
+#include <QString>
+
+inline void FullData()
 {
+    StartInEnglish();
     NewData();
-    ChannelTable[0].ChannelNo = VfoChannelNo;
-    RadioData.ChannelCount = 1;
+    ChannelRecord vfo = ChannelTable[0];
+    vfo.ChannelNo = VfoChannelNo;
+    ChannelTable[0] = vfo;
     for (int n = 1; n <= 512; ++n) {
         ChannelRecord c = EmptyChannel(n);
         c.ChannelUsed = 1;
-        const QString f = QStringLiteral("%1").arg(40000000 + n * 1250, 9, 10, QLatin1Char('0'));
+        const QString f = QStringLiteral("0%1").arg(40000000 + n * 1250, 8, 10, QLatin1Char('0'));
         c.RxFreq = f;
         c.TxFreq = f;
-        c.OffsetFreq = 500000;
-        c.OffsetDir = qint16(n % 3);
         c.ChannelName = QStringLiteral("CH%1").arg(n);
         c.ToneType1 = qint16(n % 3);
         c.CtcssIndex1 = qint16(n % 51);
         c.DcsCode1 = qint16(n % 512);
         c.ToneType2 = qint16((n + 1) % 3);
-        c.CtcssIndex2 = qint16((n * 7) % 51);
-        c.DcsCode2 = qint16((n * 5) % 512);
+        c.DcsCode2 = qint16(n % 512);
         c.DcsInvert2 = qint16(n % 2);
         c.SignallingType = qint16(n % 4);
+        c.CallTonePattern = qint16(n % 9);
+        c.RogerPattern = qint16(n % 9);
+        c.OffsetFreq = 500000;
+        c.OffsetDir = qint16(n % 3);
+        c.CtcssIndex2 = qint16((n * 7) % 51);
         c.DtmfCodeNo = qint16(n % 16);
         c.TwoToneCodeNo = qint16(n % 32);
         c.FiveToneCodeNo = qint16(n % 100);
@@ -37,11 +45,9 @@ inline void FillFullData()
         c.TxPower = qint16(n % 3);
         c.ScanAdd = qint16(n % 2);
         c.Compander = qint16((n / 2) % 2);
-        c.CallTonePattern = qint16(n % 9);
-        c.RogerPattern = qint16(n % 9);
-        ChannelTable[size_t(RadioData.ChannelCount)] = c;
-        ++RadioData.ChannelCount;
+        ChannelTable[size_t(n)] = c;
     }
+    RadioData.ChannelCount = 513;
     for (int j = 0; j < FmChannelCount; ++j) {
         FmChannelRecord& f = RadioData.FmChannelTable[size_t(j)];
         f.FmChannelNo = qint16(j);
@@ -49,13 +55,8 @@ inline void FillFullData()
         f.FmFreq = QStringLiteral("%1").arg(760000 + j * 3000, 8, 10, QLatin1Char('0'));
         f.FmScanAdd = qint16(j % 2);
     }
-    for (int i = 0; i < CommBookSize; ++i) {
-        CommBookEntry& e = RadioData.CommBook[size_t(i)];
-        e.BookIndex = qint16(i);
-        e.BookCallId = QStringLiteral("%1").arg(10000 + i);
-        e.BookName = QStringLiteral("NAME%1").arg(i, 3, 10, QLatin1Char('0'));
-    }
     SignallingRecord& s = RadioData.Signalling;
+    // Every 2-tone entry holds the default pair of entry 0.
     for (int i = 0; i < TwoToneRecord::EntryCount; ++i) {
         TwoToneEntry& e = s.TwoTone.Entries[size_t(i)];
         e = s.TwoTone.Entries[0];
@@ -82,7 +83,13 @@ inline void FillFullData()
     for (int i = 0; i < 16; ++i) {
         DtmfCodeEntry& c = s.Dtmf.Codes[size_t(i)];
         c.Text = QStringLiteral("%1E%2F").arg(100 + i).arg(i % 10);
-        c.Length = qint16(c.Text.text().trimmed().size());
+        c.Length = 6;
+    }
+    for (int i = 0; i < CommBookSize; ++i) {
+        CommBookEntry& e = RadioData.CommBook[size_t(i)];
+        e.BookIndex = qint16(i);
+        e.BookCallId = QStringLiteral("%1").arg(10000 + i);
+        e.BookName = QStringLiteral("NAME%1").arg(i, 3, 10, QLatin1Char('0'));
     }
     EmbeddedInfo.InfoBandIndex = 0;
     EmbeddedInfo.SerialNumber = "SN-0012345";
