@@ -8,21 +8,12 @@
 
 namespace {
 
-// A used channel with plain settings.
-ChannelRecord Channel(int number)
-{
-    ChannelRecord c = EmptyChannel(number);
-    c.ChannelUsed = 1;
-    c.RxFreq = "044512500";
-    c.TxFreq = "044512500";
-    return c;
-}
-
+// Used channels of these numbers, in this table order, at 445.125 MHz.
 void UseChannels(const QList<int>& numbers)
 {
     RadioData.ChannelCount = qint16(numbers.size());
     for (int i = 0; i < numbers.size(); ++i)
-        ChannelTable[size_t(i)] = Channel(numbers[i]);
+        ChannelTable[size_t(i)] = NewChannelAtFreq(numbers[i], QStringLiteral("445.125"));
 }
 
 // The value printed at valuePercent on the line of the first `label`.
