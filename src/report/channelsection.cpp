@@ -21,13 +21,6 @@ namespace {
 
 constexpr int ChannelsPerPage = 5;
 
-// The item at a stored value; "" past either end of the list.
-QString ItemAt(const FormView& v, const QString& list, int index)
-{
-    const QStringList items = v.items(list);
-    return index >= 0 && index < items.size() ? items.at(index) : QString();
-}
-
 QString FreqText(const FixedText<9>& stored)
 {
     return StoredToFreqText(stored.text()) + QStringLiteral(" MHz");
@@ -52,7 +45,7 @@ void PrintBlock(ReportWriter& w, const FormView& v, int number)
     texts.none = GetLangText(1206);
     auto name = [](const char* n) { return QLatin1String(n); };
     auto text = [&](const char* control) { return v.text(name(control)); };
-    auto item = [&](const char* list, int index) { return ItemAt(v, name(list), index); };
+    auto item = [&](const char* list, int index) { return ListItemAt(v.items(name(list)), index); };
     auto pairs = [&](const QString& l1, const QString& v1, const QString& l2, const QString& v2) {
         w.row({{10, l1}, {30, v1}, {55, l2}, {75, v2}});
     };

@@ -17,12 +17,6 @@
 
 namespace {
 
-// The item at a stored value; "" past either end of the list.
-QString ItemAt(const QStringList& items, int index)
-{
-    return index >= 0 && index < items.size() ? items.at(index) : QString();
-}
-
 // The call-list head row, from the grid's head cells.
 void CallListHead(ReportWriter& w, const FormView& v)
 {
@@ -66,8 +60,8 @@ void Prt_5Tone(ReportWriter& w)
     for (int n = 0; n < 8; ++n) {
         const InfoCodeRecord& info = record.InfoCodes[size_t(n)];
         const QString code = info.CodeLength == 0 ? QString() : info.Code.text().left(info.CodeLength);
-        w.row({{10, QString::number(n + 1)}, {25, ItemAt(functions, info.DecodeFunction)},
-               {40, ItemAt(responses, info.DecodeResponse)}, {60, code},
+        w.row({{10, QString::number(n + 1)}, {25, ListItemAt(functions, info.DecodeFunction)},
+               {40, ListItemAt(responses, info.DecodeResponse)}, {60, code},
                {80, TrimFixedString(info.Name)}});
     }
 
@@ -91,7 +85,7 @@ void Prt_5Tone(ReportWriter& w)
     for (size_t k = 0; k < used.size(); ++k) {
         const FiveToneEntry& e = record.Entries[size_t(used[k])];
         w.row({{10, QString::number(used[k])}, {15, e.Code.text().trimmed()},
-               {55, ItemAt(standards, e.Standard)}, {70, ToneLengthText(e.ToneLength)},
+               {55, ListItemAt(standards, e.Standard)}, {70, ToneLengthText(e.ToneLength)},
                {92, TrimFixedString(e.Name)}});
         if (float(w.y()) >= breakAt && k + 1 < used.size()) {
             w.pageEnd();

@@ -4,7 +4,16 @@
 // advance. Dialogs a section reads are loaded without being shown and
 // released when it returns or fails.
 
+#include <QStringList>
+
 class ReportWriter;
+
+// The item of a list at a stored value; "" past either end of the list, so
+// a value only a damaged file holds prints nothing.
+inline QString ListItemAt(const QStringList& items, int index)
+{
+    return index >= 0 && index < items.size() ? items.at(index) : QString();
+}
 
 void Prt_UHFChannel(ReportWriter& w);
 void Prt_Option(ReportWriter& w);

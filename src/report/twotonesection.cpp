@@ -23,12 +23,6 @@ QString TabCaption(const FormView& v, int tab)
     return tabs ? tabs->tabText(tab) : QString();
 }
 
-// The item at a stored value; "" past either end of the list.
-QString ItemAt(const QStringList& items, int index)
-{
-    return index >= 0 && index < items.size() ? items.at(index) : QString();
-}
-
 }  // namespace
 
 void Prt_2Tone(ReportWriter& w)
