@@ -4,6 +4,7 @@
 #include "report/sections.h"
 
 #include "data/cellformat.h"
+#include "data/channeltable.h"
 #include "data/freqtext.h"
 #include "data/langtext.h"
 #include "data/state.h"
@@ -26,21 +27,11 @@ QString FreqText(const FixedText<9>& stored)
     return StoredToFreqText(stored.text()) + QStringLiteral(" MHz");
 }
 
-// The record of a channel number: the first used record that has it.
-const ChannelRecord& FindChannel(int number)
-{
-    for (int i = 0; i < RadioData.ChannelCount; ++i) {
-        if (ChannelTable[size_t(i)].ChannelNo == number)
-            return ChannelTable[size_t(i)];
-    }
-    return ChannelTable[0];
-}
-
 void PrintBlock(ReportWriter& w, const FormView& v, int number)
 {
-    w.printAt(5, GetLangText(1751) + QLatin1Char(' ') +
-                     (number == VfoChannelNo ? QStringLiteral("VFO") : QString::number(number)));
-    const ChannelRecord ch = FindChannel(number);
+    w.printAt(5, GetLangText(1751) + QLatin1Char(' ') + ChannelNumberText(number));
+    // The numbers come from the used records, so the record is there.
+    const ChannelRecord ch = ChannelTable[size_t(qMax(0, ChannelIndexOf(number)))];
     CellTexts texts;
     texts.none = GetLangText(1206);
     auto name = [](const char* n) { return QLatin1String(n); };
@@ -81,7 +72,7 @@ void PrintBlock(ReportWriter& w, const FormView& v, int number)
 
 void Prt_UHFChannel(ReportWriter& w)
 {
-    const int count = qBound(0, int(RadioData.ChannelCount), ChannelTableSize);
+    const int count = UsedChannelCount();
     std::vector<int> numbers;
     for (int i = 0; i < count; ++i)
         numbers.push_back(ChannelTable[size_t(i)].ChannelNo);
