@@ -192,6 +192,15 @@ TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text[0].contains(QString::fromUtf8("ZR_512H 对讲机编程信息")));
     EXPECT_TRUE(text[0].contains(QString::fromUtf8("机型类型")));
+    // Every font the PDF uses travels inside it.
+    const QStringList fonts = tool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+        // The columns end with emb, sub, uni and the object number and generation.
+        const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5);
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << font.toStdString();
+    }
     ASSERT_EQ(PageWith(text, QString::fromUtf8("信道信息")), 0);
     EXPECT_TRUE(Has(text[0], QString::fromUtf8("接收频率\\s+400.01250 MHz\\s+发射频率\\s+400.01250 MHz")));
     EXPECT_TRUE(Has(text[0], QString::fromUtf8("扫描添加\\s+开")));
