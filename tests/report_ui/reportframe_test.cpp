@@ -136,6 +136,24 @@ TEST_F(WriterTest, HeaderAndFooterFrameThePage)
     EXPECT_NEAR(footer.x, (W - 5 * 100) / 2, 0.01);
 }
 
+TEST_F(ReportTest, TheVhfProgramNamesItselfInTheHeader)
+{
+    SelectVariant(VhfVariant());
+    InitStartupDefaults();
+    InitPrintStrings();
+    for (int lang : {1, 2}) {
+        UseLanguage(lang);
+        RecordingSurface s = run({7});
+        const QStringList texts = s.textsOnPage(1);
+        EXPECT_EQ(texts[0], lang == 1 ? QStringLiteral("ZR_512L Radio Programming Information")
+                                       : QString::fromUtf8("ZR_512L 对讲机编程信息"));
+        EXPECT_EQ(texts[3], QStringLiteral("ZR-512L"));
+        EXPECT_EQ(texts[5], BandText);
+    }
+    SelectVariant(UhfVariant());
+    InitPrintStrings();
+}
+
 TEST_F(ReportTest, NoSectionMakesNoPage)
 {
     // Only the two boxes without a section: the document ends empty.
