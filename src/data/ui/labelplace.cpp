@@ -2,6 +2,7 @@
 
 #include "data/ui/twips.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips)
@@ -24,6 +25,23 @@ int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int ma
         if (label)
             widest = qMax(widest, label->sizeHint().width());
     return qMax(TwipsToPixels(designLeftTwips), TwipsToPixels(marginTwips) + widest + TwipsToPixels(gapTwips));
+}
+
+int ListWidthTwips(const QList<const QComboBox*>& lists, int designWidthTwips)
+{
+    int widest = 0;
+    for (const QComboBox* list : lists) {
+        if (!list)
+            continue;
+        // A list asks for the width of its widest item once and keeps the
+        // answer, so a fresh list holding the same items is measured.
+        QComboBox probe;
+        probe.setFont(list->font());
+        for (int i = 0; i < list->count(); ++i)
+            probe.addItem(list->itemText(i));
+        widest = qMax(widest, probe.sizeHint().width());
+    }
+    return qMax(designWidthTwips, int(PixelsToTwips(widest)));
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)
