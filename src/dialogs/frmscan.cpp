@@ -92,18 +92,16 @@ void FrmScan::SetScanCaptions()
 }
 
 // Lays the lists out once they are filled: the column is as wide as the
-// longest item needs (the master revert list stands for the revert list,
-// which is rebuilt as the priority mode changes).
+// longest item of the lists of language texts needs (the numbers and times
+// of the others are short). The master revert list stands for the revert
+// list, which is rebuilt as the priority mode changes.
 void FrmScan::ArrangeControls()
 {
     QList<LabelledRow> rows;
-    QList<const QComboBox*> lists{Combo2};
-    for (int i : kRowOrder) {
+    for (int i : kRowOrder)
         rows.append({Label1[size_t(i)], Combo1[size_t(i)]});
-        lists.append(Combo1[size_t(i)]);
-    }
-    const QRect column = LayOutLabelledColumn(rows, kComboLeft, kMargin, ListWidthTwips(lists, kComboWidth),
-                                              kRowHeight, kMargin);
+    const int width = ListWidthTwips({Combo1[0], Combo1[1], Combo2}, kComboWidth);
+    const QRect column = LayOutLabelledColumn(rows, kComboLeft, kMargin, width, kRowHeight, kMargin);
     const int y = column.bottom() + 1 + TwipsToPixels(120);
     const int bh = PlaceOkCancel(CommandOK, CommandCancel, column.right() + 1, y);
     Check1->setGeometry(TwipsToPixels(kMargin), y, Check1->sizeHint().width(), bh);

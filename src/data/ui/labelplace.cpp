@@ -29,19 +29,32 @@ int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int ma
 
 int ListWidthTwips(const QList<const QComboBox*>& lists, int designWidthTwips)
 {
-    int widest = 0;
+    // The widest item by its text, then a fresh list holding only that item
+    // tells the width with the list's frame and arrow (a list works out its
+    // width once and keeps it, so the lists themselves are not asked).
+    QString widest;
+    int widestAdvance = -1;
+    const QComboBox* owner = nullptr;
     for (const QComboBox* list : lists) {
         if (!list)
             continue;
-        // A list asks for the width of its widest item once and keeps the
-        // answer, so a fresh list holding the same items is measured.
-        QComboBox probe;
-        probe.setFont(list->font());
-        for (int i = 0; i < list->count(); ++i)
-            probe.addItem(list->itemText(i));
-        widest = qMax(widest, probe.sizeHint().width());
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->itemText(i);
+            const int advance = metrics.horizontalAdvance(text);
+            if (advance > widestAdvance) {
+                widest = text;
+                widestAdvance = advance;
+                owner = list;
+            }
+        }
     }
-    return qMax(designWidthTwips, int(PixelsToTwips(widest)));
+    if (!owner)
+        return designWidthTwips;
+    QComboBox probe;
+    probe.setFont(owner->font());
+    probe.addItem(widest);
+    return qMax(designWidthTwips, int(PixelsToTwips(probe.sizeHint().width())));
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)
