@@ -192,6 +192,8 @@ TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text[0].contains(QString::fromUtf8("ZR_512H 对讲机编程信息")));
     EXPECT_TRUE(text[0].contains(QString::fromUtf8("机型类型")));
+    // Characters that share a glyph with a radical read back as the character.
+    EXPECT_TRUE(text[0].contains(QString::fromUtf8("文件名")));
     // Every font the PDF uses travels inside it.
     const QStringList fonts = tool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fonts.isEmpty());
