@@ -23,8 +23,9 @@ TEST_F(ReportTest, FreshBookPrintsEveryNumberInThreeGroups)
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(left[i], QString::number(i));
         EXPECT_EQ(middle[i], QString::number(i + 50));
-        if (i < 28)
+        if (i < 28) {
             EXPECT_EQ(right[i], QString::number(i + 100));
+        }
     }
     // Fresh entries print no call ID or name.
     EXPECT_TRUE(Column(s, 1, 18).size() == 1 && Column(s, 1, 84).size() == 1);

@@ -77,8 +77,9 @@ TEST_F(ChannelSectionTest, EveryChannelOf513FillsTheLastPageWithThree)
     EXPECT_EQ(BlockTitles(s, 103), (QStringList{"511", "512", "VFO"}));
     // The fixed blocks end above the footer on every page.
     for (const DrawnText& d : s.drawn) {
-        if (!d.text.startsWith(QLatin1String("- ")))
+        if (!d.text.startsWith(QLatin1String("- "))) {
             EXPECT_LE(d.y + ReportLineHeight(d.points), s.pageSize().height() * 0.97) << d.text.toStdString();
+        }
     }
 }
 

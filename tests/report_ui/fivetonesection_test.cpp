@@ -176,8 +176,9 @@ TEST_F(FiveToneSectionTest, AFullCallListBreaksPagesAtTheLowestRows)
                 EXPECT_LT(t.y, breakAt) << next - 1;
             }
         }
-        if (page < s.pages)
+        if (page < s.pages) {
             EXPECT_GE(lastBottom, breakAt) << page;
+        }
         EXPECT_LE(lastBottom, H * 0.97) << page;
     }
     EXPECT_EQ(next, 100);

@@ -107,8 +107,9 @@ protected:
             }
             ASSERT_GT(footerTop, 0) << "page " << p + 1;
             for (const Word& w : all[p]) {
-                if (w.yMin < footerTop - 1)
+                if (w.yMin < footerTop - 1) {
                     EXPECT_LT(w.yMax, footerTop) << "page " << p + 1 << ": " << w.text.toStdString();
+                }
             }
         }
     }
