@@ -14,12 +14,36 @@ QString sectionName(const QString& trimmedLine)
     return inner.trimmed();
 }
 
+// The lines of the last file read, reused while the file holds the same
+// bytes: a dialog reads a hundred captions from one language file as it
+// loads, and reading the bytes costs little beside decoding and splitting
+// them.
+struct CachedFile {
+    QString path;
+    QByteArray bytes;
+    QStringList lines;
+    QString eol;
+};
+
+CachedFile& Cache()
+{
+    static CachedFile cache;
+    return cache;
+}
+
 bool readLines(const QString& path, QStringList& lines, QString& eol)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    QString text = QString::fromUtf8(f.readAll());
+    const QByteArray bytes = f.readAll();
+    CachedFile& c = Cache();
+    if (c.path == path && c.bytes == bytes) {
+        lines = c.lines;
+        eol = c.eol;
+        return true;
+    }
+    QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     eol = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
@@ -27,6 +51,7 @@ bool readLines(const QString& path, QStringList& lines, QString& eol)
     lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    c = {path, bytes, lines, eol};
     return true;
 }
 

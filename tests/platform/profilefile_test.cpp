@@ -106,3 +106,17 @@ TEST(Profile, WriteToAnUnwritablePlaceFails)
 {
     EXPECT_FALSE(Profile::writeString(QStringLiteral("/nonexistent-dir/x.ini"), "S", "K", "V"));
 }
+
+TEST(Profile, AFileChangedSinceTheLastReadIsReadAgain)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "[OTHER]\n1=aaa\n");
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("aaa"));
+    // Another program rewrites it at once: same size, likely the same time stamp.
+    writeFile(dir, "[OTHER]\n1=bbb\n");
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("bbb"));
+    ASSERT_TRUE(Profile::writeString(path, "OTHER", "1", "ccc"));
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("ccc"));
+    QFile::remove(path);
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1", "gone"), QStringLiteral("gone"));
+}
