@@ -1,6 +1,7 @@
-// Opening the DTMF and 2-tone dialogs (their whole load, without showing
-// them) with a full signalling block: every DTMF code and every 2-tone
-// entry in use.
+// Opening the DTMF and 2-tone dialogs with a full signalling block (every
+// DTMF code and every 2-tone entry in use): their whole load without showing
+// them, as the printed report does, and the load with the show and first
+// paint, as the user sees it.
 
 #include "benchstart.h"
 #include "data/defaults.h"
@@ -8,6 +9,7 @@
 #include "signalling/frm2tone.h"
 #include "signalling/frmdtmf.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 
@@ -57,5 +59,28 @@ void BM_OpenTwoToneDialog(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenTwoToneDialog)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
+
+// Opening as the user does: load, show and the first paint.
+void BM_ShowDtmfDialog(benchmark::State& state)
+{
+    FullSignalling();
+    for (auto _ : state) {
+        FrmDTMF dlg;
+        dlg.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowDtmfDialog)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
+
+void BM_ShowTwoToneDialog(benchmark::State& state)
+{
+    FullSignalling();
+    for (auto _ : state) {
+        Frm2Tone dlg;
+        dlg.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowTwoToneDialog)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
 
 }  // namespace
