@@ -61,26 +61,17 @@ void BM_OpenTwoToneDialog(benchmark::State& state)
 BENCHMARK(BM_OpenTwoToneDialog)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
 
 // Opening as the user does: load, show and the first paint.
-void BM_ShowDtmfDialog(benchmark::State& state)
+template <class Dialog>
+void BM_ShowDialog(benchmark::State& state)
 {
     FullSignalling();
     for (auto _ : state) {
-        FrmDTMF dlg;
+        Dialog dlg;
         dlg.show();
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_ShowDtmfDialog)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
-
-void BM_ShowTwoToneDialog(benchmark::State& state)
-{
-    FullSignalling();
-    for (auto _ : state) {
-        Frm2Tone dlg;
-        dlg.show();
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_ShowTwoToneDialog)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_ShowDialog, FrmDTMF)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_ShowDialog, Frm2Tone)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
 
 }  // namespace
