@@ -1,7 +1,7 @@
 #include "platform/safefile.h"
+#include "support/fileenv.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -97,22 +97,21 @@ TEST(SafeFile, NonRegularFilesAreRefusedWithoutBlocking)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("pipe.ini"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(MakeFifo(fifo));
     const QString fifoLink = dir.filePath(QStringLiteral("pipe-link.ini"));
     ASSERT_TRUE(QFile::link(fifo, fifoLink));
 
     const QString paths[] = {fifo, fifoLink, dir.path(), QStringLiteral("/dev/zero"),
                              dir.filePath(QStringLiteral("missing"))};
+    FifoWatch watch({fifo});
     for (const QString& p : paths) {
-        QElapsedTimer t;
-        t.start();
         EXPECT_FALSE(IsRegularFile(p)) << p.toStdString();
         EXPECT_FALSE(ReadRegularFile(p).has_value()) << p.toStdString();
-        EXPECT_LT(t.elapsed(), 1000) << p.toStdString();
     }
     // Nor is a FIFO written into, which would block as well.
     EXPECT_FALSE(SaveFileSafely(fifo, "x"));
     EXPECT_TRUE(QFileInfo(fifo).exists());
+    EXPECT_LT(watch.elapsedMs(), 1000);
 }
 #endif
 
