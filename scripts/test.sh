@@ -8,6 +8,15 @@ zr_install_deps
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
+# --- File-failure test environments ----------------------------------------
+# A 128 KiB tmpfs for the full-disk cases, and ZR_REQUIRE_TEST_ENV=1 so those
+# cases and the unprivileged pass fail, not skip, when they cannot run.
+# Removed on exit, also when a step fails.
+source scripts/file-test-env.sh
+trap zr_file_env_cleanup EXIT
+zr_file_env_setup
+# ----------------------------------------------------------------------------
+
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600

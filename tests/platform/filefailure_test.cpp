@@ -53,7 +53,7 @@ TEST(FullDisk, ASettingsFileKeepsItsOldBytes)
 TEST(Unprivileged, ReadOnlyFileAndFolderKeepTheirFiles)
 {
     UnprivilegedScratch scratch;
-    ZR_NEED_ENVIRONMENT(scratch.ready(), "ZR_UNPRIVILEGED_DIR (run as a user other than root)");
+    ZR_NEED_UNPRIVILEGED(scratch);
     const QString roFile = scratch.filePath(QStringLiteral("ro-file.ini"));
     ASSERT_TRUE(SaveFileSafely(roFile, SetupBytes));
     ASSERT_TRUE(SetMode(roFile, 0444));
@@ -79,7 +79,7 @@ TEST(Unprivileged, ReadOnlyFileAndFolderKeepTheirFiles)
 TEST(Unprivileged, AReadOnlyProgramFolderSendsSettingsToTheUsersFolder)
 {
     UnprivilegedScratch scratch;
-    ZR_NEED_ENVIRONMENT(scratch.ready(), "ZR_UNPRIVILEGED_DIR (run as a user other than root)");
+    ZR_NEED_UNPRIVILEGED(scratch);
     const QString program = scratch.filePath(QStringLiteral("program"));
     ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("/language")));
     ASSERT_TRUE(SaveFileSafely(program + QStringLiteral("/language/mysetup.ini"), SetupBytes));

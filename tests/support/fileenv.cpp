@@ -21,6 +21,11 @@ bool TestEnvironmentRequired()
     return qEnvironmentVariable("ZR_REQUIRE_TEST_ENV") == QLatin1String("1");
 }
 
+bool RunsAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
 namespace {
 
 // A new, empty folder below `parent`; empty text when none can be made.
@@ -96,7 +101,7 @@ bool FullDisk::fill()
 UnprivilegedScratch::UnprivilegedScratch()
 {
     const QString base = qEnvironmentVariable("ZR_UNPRIVILEGED_DIR");
-    if (base.isEmpty() || ::geteuid() == 0 || !QFileInfo(base).isDir())
+    if (base.isEmpty() || RunsAsRoot() || !QFileInfo(base).isDir())
         return;
     m_folder = NewFolderIn(base);
 }

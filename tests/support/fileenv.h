@@ -24,6 +24,17 @@ bool TestEnvironmentRequired();
         }                                                                         \
     } while (0)
 
+// The unprivileged cases run in scripts/test.sh's own pass under another
+// user; run as root (whom no permission stops) they skip.
+#define ZR_NEED_UNPRIVILEGED(scratch)                                             \
+    do {                                                                          \
+        if (RunsAsRoot())                                                         \
+            GTEST_SKIP() << "runs in the unprivileged pass of scripts/test.sh";   \
+        ZR_NEED_ENVIRONMENT((scratch).ready(), "ZR_UNPRIVILEGED_DIR");            \
+    } while (0)
+
+bool RunsAsRoot();
+
 // A folder of its own on the small tmpfs, held exclusively (test programs
 // run in parallel share the one file system) and removed afterwards.
 class FullDisk {
