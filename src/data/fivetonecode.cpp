@@ -12,6 +12,19 @@ void appendCoded(QString& out, QChar c)
     out.append(!out.isEmpty() && c == out.back() ? kRepeat : c);
 }
 
+// 0..15 for "0".."9", "A".."F" and "a".."f", else -1.
+int hexValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
 }  // namespace
 
 bool IsSelfIdCode(const QString& code, const QString& ownId)
@@ -70,6 +83,34 @@ QString Mid5ToneNoE(const QString& code, int start, int length)
         if (i >= code.size())
             break;
         out.append(code[i] == kRepeat && i > 0 ? code[i - 1] : code[i]);
+    }
+    return out;
+}
+
+QString DataCallPrefix(const QString& id)
+{
+    return QStringLiteral("E1") + id + kRepeat;
+}
+
+QString DataCallMessageDigits(const QString& message)
+{
+    QString digits;
+    for (const QChar c : message)
+        digits += QStringLiteral("%1").arg(c.unicode() & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    return digits;
+}
+
+DataCallText DecodeDataCall(const QString& code)
+{
+    const QString t = code.trimmed();
+    DataCallText out;
+    out.id = Mid5ToneNoE(code, 3, 5);
+    const int n = (t.size() - 8) / 2;
+    for (int k = 1; k <= n; ++k) {
+        const int hi = hexValue(t[6 + 2 * k]);
+        const int lo = hexValue(t[7 + 2 * k]);
+        if (hi >= 0 && lo >= 0)
+            out.message.append(QChar(hi * 16 + lo));
     }
     return out;
 }

@@ -23,3 +23,19 @@ QString EncodeRepeatDigitsPlain(const QString& code);
 // "E" replaced by the stored character just before it; positions outside
 // the code give nothing.
 QString Mid5ToneNoE(const QString& code, int start, int length);
+
+// A data call as the special-call builder composes it, before coding: "E1",
+// the called id, "E", then each message character as two upper-case
+// hexadecimal digits of its code ("AB" -> "4142").
+QString DataCallPrefix(const QString& id);
+QString DataCallMessageDigits(const QString& message);
+
+// A stored data call taken apart for display: the called id (positions 3 to
+// 7, repeats undone) and the message, one character per pair of digits from
+// position 9 (a last odd digit is ignored; a pair that is not hexadecimal
+// gives no character). The code is taken without surrounding spaces.
+struct DataCallText {
+    QString id;
+    QString message;
+};
+DataCallText DecodeDataCall(const QString& code);

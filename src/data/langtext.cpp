@@ -71,6 +71,16 @@ QString GetLangSectionText(const QString& section, const QString& key, int buffe
     return value.mid(lead);
 }
 
+QString OptionText(qint32 key)
+{
+    return GetLangSectionText(QStringLiteral("OPTION"), QString::number(key), 255);
+}
+
+QString MsgText(const QString& key)
+{
+    return GetLangSectionText(QStringLiteral("MSG"), key, 512);
+}
+
 QString GetLangText(qint32 key)
 {
     if (key > 10000)

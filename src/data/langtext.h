@@ -24,6 +24,10 @@ QString GetBuiltinText(qint32 key);
 // as GetLangText reads section OTHER, with a buffer of `bufferSize`
 // characters (the value is cut to bufferSize - 1).
 QString GetLangSectionText(const QString& section, const QString& key, int bufferSize = 255);
+// A text of section OPTION, cut to 254 characters, and of section MSG, cut
+// to 511 characters ("" for a missing key).
+QString OptionText(qint32 key);
+QString MsgText(const QString& key);
 // The full path of the current language file.
 QString LangFileFullPath();
 

@@ -160,6 +160,42 @@ bool IsNumericText(const QString& text)
     return parseDecimal(text, nullptr);
 }
 
+bool IsGeneralNumericText(const QString& text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    const int n = int(t.size());
+    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = t.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ++digits;
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return false;
+    if (i == n)
+        return true;
+    const QChar e = t.at(i).toUpper();
+    if (e != QLatin1Char('E') && e != QLatin1Char('D'))
+        return false;
+    ++i;
+    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        ++i;
+    if (i == n)
+        return false;
+    for (; i < n; ++i)
+        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 double TextToDouble(const QString& text, bool* ok)
 {
     bool good = IsNumericText(text);
@@ -233,4 +269,11 @@ QString FormatUnits(qint64 units, int decimals, const QString& pattern)
     d.intDigits = digits.left(digits.size() - decimals);
     d.fracDigits = digits.right(decimals);
     return formatDecimal(d, pattern);
+}
+
+qint64 ToneTimerWord(double hz)
+{
+    if (!(hz > 0.0) || !std::isfinite(hz))
+        return 0;
+    return qint64(std::trunc(9600000.0 / (2.0 * hz)));
 }

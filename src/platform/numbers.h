@@ -22,6 +22,13 @@ enum class HalfRounding { ToEven, AwayFromZero };
 // exponent, no thousands separators, no hexadecimal.
 bool IsNumericText(const QString& text);
 
+// The general test of whether a text converts to a number: blanks around
+// it, an optional sign, digits with at most one ".", at least one digit,
+// then optionally an exponent "E" or "D" (either case) with an optional sign
+// and at least one digit. So "1D2" and "-1.5e3" are numeric, "" and "1A2"
+// are not.
+bool IsGeneralNumericText(const QString& text);
+
 // The value of a numeric text; `def` (or *ok = false) when it is not numeric.
 double TextToDouble(const QString& text, bool* ok = nullptr);
 double TextToDoubleOr(const QString& text, double def);
@@ -50,3 +57,14 @@ QString FormatNumber(double value, const QString& pattern);
 QString FormatNumberText(const QString& text, const QString& pattern);
 // The same for a fixed-point value: `units` in 10^-decimals.
 QString FormatUnits(qint64 units, int decimals, const QString& pattern);
+
+// The signalling editors' tone rules.
+// A tone in hertz as the records keep it: tenths of a hertz, a half to the
+// even neighbour (321.25 -> 3212, 321.75 -> 3218).
+inline qint64 ToneTenths(double hz) { return ScaledRound(hz, 1, HalfRounding::ToEven); }
+// The decoder's timer word of a tone: 9,600,000 / (2 x hz) truncated towards
+// zero (321.7 Hz -> 14920); 0 for a tone that is not above 0.
+qint64 ToneTimerWord(double hz);
+// A number with exactly one decimal, pattern "#0.0" ("0.0", "25.0",
+// "2043.8"), with "." whatever the locale.
+inline QString OneDecimalText(double value) { return FormatNumber(value, QStringLiteral("#0.0")); }

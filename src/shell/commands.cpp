@@ -124,7 +124,7 @@ bool AskSaveModifiedData()
     CommitCellEdit();
     if (!IsDataChanged())
         return true;
-    const QString text = GetLangSectionText(QStringLiteral("MSG"), QStringLiteral("9001"), 512);
+    const QString text = MsgText(QStringLiteral("9001"));
     switch (Messages().message(text, Buttons::YesNoCancel, Icon::Warning)) {
     case Answer::Yes:
         return mnuFileSave_Click();

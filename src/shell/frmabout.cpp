@@ -2,7 +2,7 @@
 
 #include "data/langtext.h"
 #include "data/ui/formtexts.h"
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 #include "platform/messageservice.h"
 #include "variants/variant.h"
 

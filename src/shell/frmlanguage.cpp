@@ -4,7 +4,7 @@
 #include "data/state.h"
 #include "data/ui/formtexts.h"
 #include "platform/ui/dialoglayout.h"
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 #include "shell/commands.h"
 #include "shell/startup.h"
 

@@ -1,5 +1,7 @@
 #include "shell/laterdialogs.h"
 
+#include "signalling/frmdtmf.h"
+
 #include <map>
 
 namespace {
@@ -34,4 +36,5 @@ void InstallLaterDialogs()
     // Each dialog's layer adds one line here as it arrives, e.g.
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
 }

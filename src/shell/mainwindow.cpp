@@ -13,7 +13,7 @@
 #include "shell/cellformat.h"
 #include "shell/commands.h"
 #include "shell/laterdialogs.h"
-#include "shell/flexgrid.h"
+#include "data/ui/flexgrid.h"
 #include "shell/gridstate.h"
 #include "variants/variant.h"
 
@@ -212,8 +212,7 @@ void FrmMain::buildControls()
                 [this, i](int key, Qt::KeyboardModifiers m) { MSFlexGrid1_KeyDown(i, key, m); });
         connect(g, &FlexGrid::KeyPress, this, [this, i](int ch) { MSFlexGrid1_KeyPress(i, ch); });
         if (i == 2) {
-            connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followFmEditors(); });
-            connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followFmEditors(); });
+            connect(g, &FlexGrid::Scroll, this, [this] { followFmEditors(); });
         }
     }
 
@@ -496,7 +495,7 @@ void FrmMain::SizeControls(double& x)
         }
     }
     if (text1_->isVisible())
-        placeOverCell(text1_, grids_[1], grids_[1]->Row(), grids_[1]->Col(), false);
+        grids_[1]->PlaceOverCell(text1_, grids_[1]->Row(), grids_[1]->Col(), false);
     followFmEditors();
 }
 
@@ -515,18 +514,7 @@ void FrmMain::followFmEditors()
         editor->stackUnder(g);
         return;
     }
-    placeOverCell(editor, g, FmGridRow, FmGridCol, editor == comboRScan_);
-}
-
-void FrmMain::placeOverCell(QWidget* editor, FlexGrid* grid, int row, int col, bool ownHeight)
-{
-    const QRect cell = grid->CellRect(row, col);
-    if (cell.isEmpty())
-        return;
-    const QPoint topLeft = grid->mapTo(client_, cell.topLeft());
-    const int height = ownHeight ? editor->sizeHint().height() : cell.height();
-    editor->setGeometry(topLeft.x(), topLeft.y(), cell.width(), height);
-    editor->raise();
+    g->PlaceOverCell(editor, FmGridRow, FmGridCol, editor == comboRScan_);
 }
 
 void FrmMain::resizeEvent(QResizeEvent* event)

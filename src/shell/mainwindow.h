@@ -117,7 +117,6 @@ private:
                          const QStringList& dcs, const CellTexts& texts);
     void writeFmRow(int row);
     void followFmEditors();
-    void placeOverCell(QWidget* editor, FlexGrid* grid, int row, int col, bool ownHeight);
     void addTreeNode(const QString& key, const QString& text);
 
     // Events.

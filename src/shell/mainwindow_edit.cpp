@@ -9,7 +9,7 @@
 #include "platform/messageservice.h"
 #include "data/ui/combohelpers.h"
 #include "shell/laterdialogs.h"
-#include "shell/flexgrid.h"
+#include "data/ui/flexgrid.h"
 #include "shell/gridstate.h"
 
 #include <QComboBox>
@@ -62,7 +62,7 @@ void FrmMain::MSFlexGrid1_DblClick(int index)
     FmGridRow = g->Row();
     FmGridCol = g->Col();
     if (FmGridCol == 1) {
-        placeOverCell(text2_, g, FmGridRow, FmGridCol, false);
+        g->PlaceOverCell(text2_, FmGridRow, FmGridCol, false);
         text2_->setText(g->TextMatrix(FmGridRow, 1));
         text2_->show();
         text2_->raise();
@@ -72,7 +72,7 @@ void FrmMain::MSFlexGrid1_DblClick(int index)
         const QString cell = g->TextMatrix(FmGridRow, 2);
         if (cell.isEmpty())
             return;  // an unused preset has no scan choice to edit
-        placeOverCell(comboRScan_, g, FmGridRow, FmGridCol, true);
+        g->PlaceOverCell(comboRScan_, FmGridRow, FmGridCol, true);
         SelectComboByText(comboRScan_, cell);
         comboRScan_->show();
         comboRScan_->raise();

@@ -7,7 +7,7 @@
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
 #include "shell/cellformat.h"
-#include "shell/flexgrid.h"
+#include "data/ui/flexgrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

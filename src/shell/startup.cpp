@@ -8,7 +8,7 @@
 #include "link/linkstate.h"
 #include "link/ports.h"
 #include "link/ranges.h"
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 #include "link/testdata.h"
 #include "platform/profilefile.h"
 #include "platform/safefile.h"

@@ -30,7 +30,11 @@ protected:
                   "29200=never read either\r\n"
                   "300=" + QByteArray(300, 'x') + "\r\n"
                   "[MSG]\r\n"
-                  "900C=hex key\r\n");
+                  "900C=hex key\r\n"
+                  "9001=" + QByteArray(600, 'm') + "\r\n"
+                  "[OPTION]\r\n"
+                  "60052=5-Tone\r\n"
+                  "60053=" + QByteArray(300, 'o') + "\r\n");
         LangIndex = 1;
         LangFilePath = QStringLiteral("\\language\\english.ini");
     }
@@ -64,6 +68,15 @@ TEST_F(LangText, LooksUpKeysOfTheCurrentFile)
     EXPECT_EQ(GetLangText(300).size(), 254);  // cut to the buffer
     EXPECT_EQ(GetLangSectionText(QStringLiteral("MSG"), QStringLiteral("900C")), QStringLiteral("hex key"));
     EXPECT_EQ(GetLangSectionText(QStringLiteral("MSG"), QStringLiteral("900C"), 4), QStringLiteral("hex"));
+}
+
+TEST_F(LangText, OptionAndMessageTextsAreCutToTheirLengths)
+{
+    EXPECT_EQ(OptionText(60052), QStringLiteral("5-Tone"));
+    EXPECT_EQ(OptionText(60053), QString(254, QLatin1Char('o')));
+    EXPECT_EQ(OptionText(60054), QString());
+    EXPECT_EQ(MsgText(QStringLiteral("900C")), QStringLiteral("hex key"));
+    EXPECT_EQ(MsgText(QStringLiteral("9001")), QString(511, QLatin1Char('m')));
 }
 
 TEST_F(LangText, MissingFileGivesEmptyTexts)

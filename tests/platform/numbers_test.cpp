@@ -19,6 +19,19 @@ TEST(Numbers, NumericTextIsAPlainDecimalNumber)
         EXPECT_EQ(IsNumericText(QString::fromLatin1(c.text)), c.numeric) << c.text;
 }
 
+TEST(Numbers, GeneralNumericTextAlsoTakesAnExponent)
+{
+    struct Case { const char* text; bool numeric; };
+    const Case cases[] = {
+        {"123", true}, {"1D2", true}, {"1d2", true}, {"1E2", true}, {"-1.5e+3", true}, {" 7 ", true},
+        {"000", true}, {".5", true},
+        {"", false}, {"1A2", false}, {"*", false}, {"#12", false}, {"E", false}, {"D", false},
+        {"1E", false}, {"1D+", false}, {"A456", false}, {".", false}, {"1.2.3", false}, {"1 2", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsGeneralNumericText(QString::fromLatin1(c.text)), c.numeric) << c.text;
+}
+
 TEST(Numbers, ConversionsIgnoreTheCLibraryLocale)
 {
     // A locale with a decimal comma, where one is installed, must not matter.
@@ -123,4 +136,25 @@ TEST(ProgramFolder, NamesBelowItTakeEitherSeparator)
               QStringLiteral("/opt/zr/Init/ZR512H_2.dat"));
     SetProgramFolder(QString());
     EXPECT_EQ(ProgramFolder(), QCoreApplication::applicationDirPath());
+}
+
+TEST(Numbers, ToneWordsAndTimerWords)
+{
+    // Tones are kept in tenths with halves to the even neighbour; the timer
+    // word is truncated, never rounded.
+    struct Case { double hz; qint64 tenths; qint64 timer; };
+    const Case cases[] = {
+        {321.7, 3217, 14920}, {928.1, 9281, 5171}, {321.25, 3212, 14941}, {321.75, 3218, 14918},
+        {280.0, 2800, 17142}, {3106.0, 31060, 1545}, {2043.8, 20438, 2348},
+        {0.0, 0, 0}, {-5.0, -50, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToneTenths(c.hz), c.tenths) << c.hz;
+        EXPECT_EQ(ToneTimerWord(c.hz), c.timer) << c.hz;
+    }
+    // One decimal, "." whatever the locale, a half away from zero.
+    struct Text { double value; const char* shown; };
+    const Text texts[] = {{0.0, "0.0"}, {2.5, "2.5"}, {25.0, "25.0"}, {2043.8, "2043.8"}, {0.05, "0.1"}, {1.0 / 3, "0.3"}};
+    for (const Text& t : texts)
+        EXPECT_EQ(OneDecimalText(t.value), QString::fromLatin1(t.shown)) << t.value;
 }

@@ -13,7 +13,7 @@
 #include "link/sim/ptyradio.h"
 #include "link/sim/radiosim.h"
 #include "shell/commands.h"
-#include "shell/flexgrid.h"
+#include "data/ui/flexgrid.h"
 #include "shell/frmlanguage.h"
 #include "shell/mainwindow.h"
 #include "support/testenv.h"

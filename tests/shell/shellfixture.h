@@ -10,7 +10,7 @@
 #include "data/state.h"
 #include "link/testdata.h"
 #include "platform/programfolder.h"
-#include "shell/flexgrid.h"
+#include "data/ui/flexgrid.h"
 #include "shell/gridstate.h"
 #include "shell/laterdialogs.h"
 #include "shell/mainwindow.h"

@@ -6,6 +6,7 @@
 #include "data/state.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
 
@@ -74,6 +75,19 @@ int ComboIndexOfText(const QComboBox* combo, const QString& text, int def)
         return def;
     const int i = exactIndex(combo, text);
     return i < 0 ? 0 : i;
+}
+
+void FillComboItems(QComboBox* combo, const QStringList& items)
+{
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+}
+
+void SelectComboQuietly(QComboBox* combo, int index)
+{
+    const QSignalBlocker quiet(combo);
+    SelectComboByIndex(combo, index);
 }
 
 void AddComboItemOnce(QComboBox* combo, const QString& text)

@@ -1,9 +1,13 @@
 #pragma once
 // Drop-down list helpers shared by the dialogs. Texts are compared exactly
 // and case-sensitively. Selecting an item runs the list's change handlers as
-// a user's choice does.
+// a user's choice does: dialogs connect their handlers to
+// QComboBox::currentIndexChanged, which fires for code and user alike (and
+// not when the same item is selected again). SelectComboQuietly is the one
+// way to select without them.
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 
@@ -17,11 +21,19 @@ QString ComboTextByIndex(const QComboBox* combo, int index);
 QString FindComboText(const QComboBox* combo, const QString& text);
 // Selects the item FindComboText gives; clears the selection when that is "".
 void SelectComboByText(QComboBox* combo, const QString& text);
-// Selects the item ComboTextByIndex gives; clears the selection when that is "".
+// Selects the item ComboTextByIndex gives (item 0 for an index outside the
+// list, so a stored value beyond the list's range shows the first item);
+// clears the selection when that is "". The safe selection by index.
 void SelectComboByIndex(QComboBox* combo, int index);
 // def for an empty list or an empty text; the index of the first item equal
 // to text; 0 when none is.
 int ComboIndexOfText(const QComboBox* combo, const QString& text, int def);
+// Clears the list and fills it with `items`, leaving nothing selected
+// (current index -1), as a list filled item by item is.
+void FillComboItems(QComboBox* combo, const QStringList& items);
+// Selects item `index` (or item 0 when it lies outside the list) with the
+// change handlers silenced: showing a stored value without acting on it.
+void SelectComboQuietly(QComboBox* combo, int index);
 // Appends text unless an item equals it.
 void AddComboItemOnce(QComboBox* combo, const QString& text);
 

@@ -4,7 +4,7 @@
 #include "link/ports.h"
 #include "data/ui/formtexts.h"
 #include "platform/ui/dialoglayout.h"
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "data/langtext.h"
 #include "data/ui/formtexts.h"
 #include "platform/ui/dialoglayout.h"
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "data/messages.h"
 #include "data/ui/formtexts.h"
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "data/messages.h"
 #include "data/state.h"
 #include "data/ui/formtexts.h"
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 #include "platform/messageservice.h"
 
 #include <QFileInfo>

@@ -1,9 +1,11 @@
-#include "shell/flexgrid.h"
+#include "data/ui/flexgrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QScrollBar>
 
 FlexGridModel::FlexGridModel(int rows, int cols, QObject* parent)
     : QAbstractTableModel(parent), rows_(qMax(rows, 1)), cols_(qMax(cols, 1)),
@@ -67,6 +69,21 @@ void FlexGridModel::Clear()
     EndBatch();
 }
 
+void FlexGridModel::SetFixedCols(int count)
+{
+    BeginBatch();
+    fixedCols_ = qBound(1, count, cols_);
+    dirty_ = true;
+    EndBatch();
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || IsFixedCol(index.column() + 1))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
 void FlexGridModel::BeginBatch()
 {
     ++batch_;
@@ -117,11 +134,16 @@ QVariant FlexGridModel::cellData(int row, int col, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ForegroundRole: {
+        // A fixed cell is drawn in the normal text colour, not greyed.
         const QColor c = CellForeColor(row, col);
+        if (!c.isValid() && row > 0 && col > 0 && IsFixedCol(col))
+            return QPalette().color(QPalette::ButtonText);
         return c.isValid() ? QVariant(c) : QVariant();
     }
     case Qt::BackgroundRole: {
         const QColor c = CellBackColor(row, col);
+        if (!c.isValid() && row > 0 && col > 0 && IsFixedCol(col))
+            return QPalette().color(QPalette::Button);
         return c.isValid() ? QVariant(c) : QVariant();
     }
     default:
@@ -173,6 +195,8 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
     horizontalHeader()->setDefaultSectionSize(TwipsToPixels(1245));
     connect(this, &QAbstractItemView::clicked, this, [this] { emit CellClicked(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit CellDoubleClicked(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     // A click on the headers is a click on the grid too.
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);
@@ -246,7 +270,13 @@ void FlexGrid::SetCurrentCell(int row, int col)
 {
     if (row < 1 || row >= Rows() || col < 1 || col >= Cols())
         return;
-    setCurrentIndex(model_->index(row - 1, col - 1));
+    const QModelIndex index = model_->index(row - 1, col - 1);
+    // The view refuses to make a fixed cell current; the selection model
+    // does not.
+    if (model_->IsFixedCol(col))
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    else
+        setCurrentIndex(index);
 }
 
 void FlexGrid::SetColWidthTwips(int col, int twips)
@@ -289,6 +319,18 @@ QRect FlexGrid::CellRect(int row, int col) const
     if (r.isEmpty() || !viewport()->rect().contains(r.center()))
         return {};
     return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
+bool FlexGrid::PlaceOverCell(QWidget* editor, int row, int col, bool ownHeight) const
+{
+    const QRect cell = CellRect(row, col);
+    if (cell.isEmpty() || !editor->parentWidget())
+        return false;
+    const QPoint topLeft = mapTo(editor->parentWidget(), cell.topLeft());
+    const int height = ownHeight ? editor->sizeHint().height() : cell.height();
+    editor->setGeometry(topLeft.x(), topLeft.y(), cell.width(), height);
+    editor->raise();
+    return true;
 }
 
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -1,11 +1,17 @@
 #pragma once
-// A grid addressed like the main window's grids: rows and columns count from
-// 0, row 0 is the fixed header row and column 0 the fixed number column. Every
-// cell holds a text and may carry its own text and back colour. The header row
-// and column are drawn by the view's own headers, so they stay in place while
-// the cells scroll. Widths and heights are given in twips (15 per pixel).
+// The program's grid, for the main window and the dialogs alike: rows and
+// columns count from 0, row 0 is the fixed header row and column 0 the fixed
+// number column. Every cell holds a text and may carry its own text and back
+// colour. The header row and column are drawn by the view's own headers, so
+// they stay in place while the cells scroll. Widths and heights are given in
+// twips (15 per pixel).
+//
+// Cell events: EnterCell once for every change of the current row or column,
+// whether the user or the program moved it; CellClicked after it for a click,
+// also on the cell already current; Scroll when the cells scroll. In-cell
+// editors are widgets of the form laid over a cell with PlaceOverCell.
 
-#include "link/ui/twips.h"
+#include "data/ui/twips.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -29,6 +35,11 @@ public:
     void SetCellBackColor(int row, int col, const QColor& color);
     // Every text and every cell colour back to empty.
     void Clear();
+    // Columns 1..count-1 are fixed like column 0: drawn as headers and never
+    // made current by the mouse or the arrow keys (the program still can).
+    void SetFixedCols(int count);
+    int FixedCols() const { return fixedCols_; }
+    bool IsFixedCol(int col) const { return col < fixedCols_; }
 
     // While a batch is open, changes are collected and the views are told once
     // when the outermost batch ends.
@@ -39,6 +50,7 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     int at(int row, int col) const { return row * cols_ + col; }
@@ -52,6 +64,7 @@ private:
     QVector<QRgb> back_;
     int batch_ = 0;
     bool dirty_ = false;
+    int fixedCols_ = 1;
 };
 
 class FlexGrid : public QTableView {
@@ -70,8 +83,8 @@ public:
     // starts at row 1, column 1.
     int Row() const;
     int Col() const;
-    // Makes (row, col) the current cell; both must be 1 or more. The enter-cell
-    // signal follows when the cell changes.
+    // Makes (row, col) the current cell, a fixed one too; both must be 1 or
+    // more. The enter-cell signal follows when the cell changes.
     void SetCurrentCell(int row, int col);
 
     void SetColWidthTwips(int col, int twips);
@@ -89,6 +102,11 @@ public:
     // The rectangle of a cell (row and col 1 or more) in this grid's
     // coordinates; empty when the cell is scrolled out of view.
     QRect CellRect(int row, int col) const;
+    // Lays `editor` (a widget of the form, not of the grid) exactly over the
+    // cell and raises it; with ownHeight it keeps its own height (a
+    // drop-down list). False, with the editor left where it is, when the cell
+    // is out of view.
+    bool PlaceOverCell(QWidget* editor, int row, int col, bool ownHeight) const;
 
 signals:
     // The current cell changed (enter cell), the grid was clicked (on a
@@ -99,6 +117,8 @@ signals:
     void CellDoubleClicked();
     void KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void KeyPress(int character);
+    // The cells scrolled (either scroll bar moved).
+    void Scroll();
 
 protected:
     void updateGeometries() override;
