@@ -49,8 +49,7 @@ TEST_F(DataFileFailures, FullDiskKeepsTheOldFile)
     ASSERT_EQ(old.size(), DataFileSize);
     ASSERT_TRUE(disk.fill());
     expectRefusedSave(file, old);
-    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("radio.dat")});
+    EXPECT_EQ(FolderEntries(disk.folder()), QStringList{QStringLiteral("radio.dat")});
 }
 
 TEST_F(DataFileFailures, UnprivilegedReadOnlyFileAndFolder)

@@ -17,17 +17,6 @@ namespace {
 
 const QByteArray SetupBytes("[language]\r\nIsFirstRun=0\r\ncomPort=ttyS0\r\n");
 
-QByteArray ReadBack(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 }  // namespace
 
 TEST(FullDisk, ASettingsFileKeepsItsOldBytes)
@@ -36,16 +25,16 @@ TEST(FullDisk, ASettingsFileKeepsItsOldBytes)
     ZR_NEED_ENVIRONMENT(disk.ready(), "ZR_FULL_DISK_DIR");
     const QString setup = disk.filePath(QStringLiteral("mysetup.ini"));
     ASSERT_TRUE(Profile::writeString(setup, "language", "comPort", "ttyS0"));
-    const QByteArray old = ReadBack(setup);
+    const QByteArray old = FileBytes(setup);
     EXPECT_EQ(Profile::readString(setup, "language", "comPort"), QStringLiteral("ttyS0"));
     ASSERT_TRUE(disk.fill());
 
     EXPECT_FALSE(Profile::writeString(setup, "language", "comPort", "ttyUSB0"));
     EXPECT_FALSE(SaveFileSafely(setup, QByteArray(3000, 'x')));
     EXPECT_FALSE(SaveFileSafely(setup, "small"));
-    EXPECT_EQ(ReadBack(setup), old);
+    EXPECT_EQ(FileBytes(setup), old);
     EXPECT_EQ(Profile::readString(setup, "language", "comPort"), QStringLiteral("ttyS0"));
-    EXPECT_EQ(Entries(disk.folder()), QStringList{QStringLiteral("mysetup.ini")}) << "no temporary or lock left";
+    EXPECT_EQ(FolderEntries(disk.folder()), QStringList{QStringLiteral("mysetup.ini")}) << "no temporary or lock left";
 }
 
 // Without root's rights: a read-only file and a file in a read-only folder
@@ -67,11 +56,11 @@ TEST(Unprivileged, ReadOnlyFileAndFolderKeepTheirFiles)
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(SaveFileSafely(path, "new"));
         EXPECT_FALSE(Profile::writeString(path, "language", "comPort", "ttyUSB0"));
-        EXPECT_EQ(ReadBack(path), SetupBytes);
+        EXPECT_EQ(FileBytes(path), SetupBytes);
         EXPECT_EQ(Profile::readString(path, "language", "comPort"), QStringLiteral("ttyS0"));
     }
     EXPECT_FALSE(SaveFileSafely(QDir(roFolder).filePath(QStringLiteral("new.ini")), "new"));
-    EXPECT_EQ(Entries(roFolder), QStringList{QStringLiteral("mysetup.ini")});
+    EXPECT_EQ(FolderEntries(roFolder), QStringList{QStringLiteral("mysetup.ini")});
 }
 
 // A program folder the user may not write: the settings files move to the
@@ -91,7 +80,7 @@ TEST(Unprivileged, AReadOnlyProgramFolderSendsSettingsToTheUsersFolder)
     SetProgramFolder(QString());
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_TRUE(path.startsWith(scratch.filePath(QStringLiteral("config")))) << path.toStdString();
-    EXPECT_EQ(ReadBack(path), SetupBytes);
+    EXPECT_EQ(FileBytes(path), SetupBytes);
     EXPECT_TRUE(Profile::writeString(path, "language", "comPort", "ttyUSB0"));
 }
 
@@ -103,12 +92,12 @@ TEST(WritableFolder, TheCheckOpensNoFileOfAFixedName)
     // Links at the names a probe might use, pointing at the victim.
     for (const char* name : {".zr512-write-probe", ".probe", "probe"})
         ASSERT_TRUE(QFile::link(victim, dir.filePath(QLatin1String(name))));
-    const QStringList before = Entries(dir.path());
+    const QStringList before = FolderEntries(dir.path());
     SetProgramFolder(dir.path());
     EXPECT_EQ(WritableProgramFile(QStringLiteral("Setting.ini")), dir.filePath(QStringLiteral("Setting.ini")));
     SetProgramFolder(QString());
-    EXPECT_EQ(ReadBack(victim), QByteArray("precious"));
-    EXPECT_EQ(Entries(dir.path()), before);
+    EXPECT_EQ(FileBytes(victim), QByteArray("precious"));
+    EXPECT_EQ(FolderEntries(dir.path()), before);
 }
 
 // A settings file that is a FIFO gives the defaults and is never written,

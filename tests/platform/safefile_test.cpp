@@ -12,31 +12,16 @@
 #include <sys/stat.h>
 #endif
 
-namespace {
-
-QByteArray ReadBack(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-QStringList FolderEntries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-}  // namespace
-
 TEST(SafeFile, SavesANewFileAndReplacesAnOldOneLeavingNoTemporary)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.dat"));
     ASSERT_TRUE(SaveFileSafely(path, "first"));
-    EXPECT_EQ(ReadBack(path), QByteArray("first"));
+    EXPECT_EQ(FileBytes(path), QByteArray("first"));
     ASSERT_TRUE(SaveFileSafely(path, QByteArray(100000, 'x')));
-    EXPECT_EQ(ReadBack(path), QByteArray(100000, 'x'));
+    EXPECT_EQ(FileBytes(path), QByteArray(100000, 'x'));
     ASSERT_TRUE(SaveFileSafely(path, QByteArray()));
-    EXPECT_EQ(ReadBack(path), QByteArray());
+    EXPECT_EQ(FileBytes(path), QByteArray());
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("a.dat")});
 }
 
@@ -72,7 +57,7 @@ TEST(SafeFile, AWriteFailureKeepsTheOldFileByteForByte)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(saved64k);
-    EXPECT_EQ(ReadBack(path), old);
+    EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("a.ini")});
 }
 
@@ -87,7 +72,7 @@ TEST(SafeFile, KeepsPermissionsAndWritesThroughASymlink)
 
     ASSERT_TRUE(SaveFileSafely(link, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadBack(real), QByteArray("new"));
+    EXPECT_EQ(FileBytes(real), QByteArray("new"));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);

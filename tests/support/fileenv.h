@@ -94,5 +94,10 @@ private:
     Impl* d;
 };
 
+// The bytes of a file as it now is ("<unreadable>" when it cannot be read).
+QByteArray FileBytes(const QString& path);
+// Every name in a folder, hidden ones included (a left-over temporary shows).
+QStringList FolderEntries(const QString& folder);
+
 // chmod on a file or folder; false when it fails.
 bool SetMode(const QString& path, unsigned mode);
