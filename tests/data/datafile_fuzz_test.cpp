@@ -115,10 +115,18 @@ TEST_F(DataFileFuzz, EveryFileIsRefusedUntouchedOrLoadedWhole)
             const bool hadVfo = (RadioData.ChannelCount == ChannelCountOf(bytes));
             DataFileName = path("resaved.dat");
             ASSERT_TRUE(SaveDataFile()) << round;
+            const QByteArray resaved = readFile(DataFileName);
             QByteArray expect = bytes;
-            expect.replace(0, 14, readFile(DataFileName).left(14));
-            if (hadVfo)
-                ASSERT_EQ(readFile(DataFileName), expect) << round;
+            expect.replace(0, 14, resaved.left(14));
+            if (!hadVfo) {
+                // One more record, the VFO, in the first free place.
+                const int count = ChannelCountOf(bytes);
+                const int at = 10507 + 116 * count;
+                setI16(expect, 6831, count + 1);
+                expect.replace(at, 116, resaved.mid(at, 116));
+                ASSERT_EQ(ChannelTable[size_t(count)].ChannelNo, 513) << round;
+            }
+            ASSERT_EQ(resaved, expect) << round;
         } else {
             ++refused;
             ASSERT_EQ(Script().texts(), QStringList{"File Data Error!"}) << round;
