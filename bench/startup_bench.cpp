@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -147,6 +148,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot grow the language files\n");
         return 1;
     }
+    // Aged, as an installed file is: a file changed moments ago is read
+    // again at each lookup until it settles.
+    QThread::msleep(300);
     const std::vector<double> large = TimeStartups(self, env, std::max(3, runs / 4));
     if (large.empty())
         return 1;

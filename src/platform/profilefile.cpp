@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QStringList>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -156,8 +158,20 @@ ParsedProfile Parse(const QByteArray& bytes)
     return parsed;
 }
 
+// File times come from a coarse clock, so a file changed in place twice
+// within one tick, to the same size, keeps its stamp. A version younger than
+// this is not trusted: it is read again at each lookup until it has aged.
+constexpr qint64 SettleNs = 100 * 1000 * 1000;
+
+bool Settled(const FileStamp& s)
+{
+    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000 * 1000;
+    return nowNs - std::max(s.modifiedNs, s.changedNs) > SettleNs;
+}
+
 struct CacheEntry {
     FileStamp stamp;
+    bool settled = false;
     ParsedProfile parsed;
 };
 
@@ -177,7 +191,7 @@ const ParsedProfile* CachedProfile(const QString& path)
         return nullptr;
     }
     auto it = ProfileCache.find(path);
-    if (it != ProfileCache.end() && it->stamp == *stamp)
+    if (it != ProfileCache.end() && it->settled && it->stamp == *stamp)
         return &it->parsed;
     const std::optional<QByteArray> bytes = ReadRegularFile(path);
     if (!bytes) {
@@ -188,6 +202,7 @@ const ParsedProfile* CachedProfile(const QString& path)
     // before the read then differs from the next one and the file is read again.
     CacheEntry& entry = ProfileCache[path];
     entry.stamp = *stamp;
+    entry.settled = Settled(*stamp);
     entry.parsed = Parse(*bytes);
     return &entry.parsed;
 }

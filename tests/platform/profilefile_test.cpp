@@ -122,9 +122,12 @@ TEST(Profile, ReadsTheFileAgainOnlyWhenItChanged)
     QFile::remove(path);
     path = writeFile(dir, "[S]\nK=two\n");
     EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("two"));
-    // Changed in place, longer.
+    // Changed in place, longer, and again to the same size at once (within
+    // one tick of the file clock).
     writeFile(dir, "[S]\nK=three\n");
     EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("three"));
+    writeFile(dir, "[S]\nK=THREE\n");
+    EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("THREE"));
     ASSERT_TRUE(Profile::writeString(path, "S", "K", "four"));
     EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("four"));
     QFile::remove(path);
