@@ -237,6 +237,10 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
     QFile::remove(fifos.first());
     for (const QString& f : fifos)
         ASSERT_TRUE(MakeFifo(f)) << f.toStdString();
+    // The settings move to the user's configuration folder: one of this
+    // test's own, not the one the other start-up tests share.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(userDir->path()));
     FifoWatch watch(fifos);
 
     startUp();
@@ -250,5 +254,6 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
     EXPECT_EQ(RadioData.ChannelCount, 2) << "File New's defaults";
     for (const QString& f : fifos)
         EXPECT_FALSE(IsRegularFile(f) || !QFileInfo(f).exists()) << f.toStdString();
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    EXPECT_TRUE(MySetupPath().startsWith(userDir->path())) << MySetupPath().toStdString();
+    qputenv("HOME", home);
 }
