@@ -2,13 +2,11 @@
 // VFO and all 100 FM presets in use, and the construction of the window.
 // Runs offscreen unless a display is chosen.
 
+#include "benchstart.h"
 #include "data/channeltable.h"
 #include "data/defaults.h"
-#include "data/langtext.h"
-#include "data/messages.h"
 #include "data/state.h"
 #include "shell/mainwindow.h"
-#include "variants/variant.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +16,7 @@ namespace {
 
 void FullData()
 {
-    SelectVariant(UhfVariant());
-    LangIndex = 1;
-    LangFilePath = QStringLiteral("/language/english.ini");
-    InitBilingualMessages();
-    InitButtonCaptions();
-    InitStartupDefaults();
+    StartInEnglish();
     NewData();
     ChannelRecord vfo = ChannelTable[0];
     vfo.ChannelNo = VfoChannelNo;

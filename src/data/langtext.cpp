@@ -4,6 +4,7 @@
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 
+#include <QRegularExpression>
 
 BilingualText CloseCaptionText;
 BilingualText HelpCaptionText;
@@ -101,4 +102,14 @@ void InitButtonCaptions()
 {
     CloseCaptionText = {QString(), QStringLiteral("&Close"), QStringLiteral("关闭(&C)")};
     HelpCaptionText = {QString(), QStringLiteral("&Help"), QStringLiteral("帮助(&H)")};
+}
+
+QString DialogTitle(qint32 key)
+{
+    QString t = GetLangText(key);
+    t.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    t.remove(QLatin1Char('&'));
+    while (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t.trimmed();
 }

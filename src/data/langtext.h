@@ -17,6 +17,9 @@ QString InLanguage(const BilingualText& text);
 // The text of a language key: the language file up to 10000, the built-in
 // table above.
 QString GetLangText(qint32 key);
+// A menu caption as a dialog title: without its mnemonic ("&Open...",
+// "打开(&O)...") and the trailing dots.
+QString DialogTitle(qint32 key);
 // The built-in text of a key above 10000 in the current language; "" for a
 // key that is not in the table.
 QString GetBuiltinText(qint32 key);

@@ -2,7 +2,9 @@
 
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
+#include "data/ui/twips.h"
 #include "link/embeddedinfo.h"
 #include "variants/variant.h"
 
@@ -17,13 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 struct Caption {
     const char* english;
@@ -52,20 +47,20 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 13; ++i) {
         if (i == 4)
             continue;
-        text1_[size_t(i)] = Named(new QLineEdit(this), QStringLiteral("Text1_%1").arg(i));
+        text1_[size_t(i)] = Named(new QLineEdit(this), Indexed("Text1", i));
         text1_[size_t(i)]->setEnabled(false);
     }
     Text1_4 = Named(new QPlainTextEdit(this), QStringLiteral("Text1_4"));
     Text1_4->setEnabled(false);
     Text1_4->setFixedHeight(Text1_4->fontMetrics().lineSpacing() * 4 + 12);
     for (int i = 0; i < 2; ++i) {
-        Combo1[size_t(i)] = Named(new QComboBox(this), QStringLiteral("Combo1_%1").arg(i));
+        Combo1[size_t(i)] = Named(new QComboBox(this), Indexed("Combo1", i));
         Combo1[size_t(i)]->setEnabled(false);
         Combo1[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
     Label2 = Named(new QLabel(this), QStringLiteral("Label2"));
     for (int i = 0; i < 15; ++i)
-        Label1[size_t(i)] = Named(new QLabel(this), QStringLiteral("Label1_%1").arg(i));
+        Label1[size_t(i)] = Named(new QLabel(this), Indexed("Label1", i));
     Frame1 = Named(new QGroupBox(this), QStringLiteral("Frame1"));
     CommandClose = Named(new QPushButton(this), QStringLiteral("CommandClose"));
     CommandHelp = Named(new QPushButton(this), QStringLiteral("CommandHelp"));
@@ -107,6 +102,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent)
         dealer->addWidget(Text1(8 + i), i, 1);
     }
     dealer->setColumnStretch(1, 1);
+    dealer->setHorizontalSpacing(TwipsToPixels(50));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -114,6 +110,8 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent)
     buttons->addWidget(CommandHelp);
     auto* outer = new QVBoxLayout(this);
     grid->setColumnStretch(1, 1);
+    // Each label ends 50 twips before its box.
+    grid->setHorizontalSpacing(TwipsToPixels(50));
     outer->addLayout(grid);
     outer->addWidget(Frame1);
     outer->addLayout(buttons);

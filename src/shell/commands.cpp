@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
@@ -43,18 +42,6 @@ void Redraw()
 {
     if (g_host)
         g_host->ShowListByData();
-}
-
-// A menu caption as a dialog title: without its mnemonic ("&Open...",
-// "打开(&O)...") and the trailing dots.
-QString DialogTitle(int key)
-{
-    QString t = GetLangText(key);
-    t.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-    t.remove(QLatin1Char('&'));
-    while (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    return t.trimmed();
 }
 
 QString DataFileFolder()

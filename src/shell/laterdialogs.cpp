@@ -1,5 +1,9 @@
 #include "shell/laterdialogs.h"
 
+#include "dialogs/frmalert.h"
+#include "dialogs/frmcommubook.h"
+#include "dialogs/frmscan.h"
+#include "signalling/frm5tone.h"
 #include "signalling/frmdtmf.h"
 
 #include <map>
@@ -36,5 +40,9 @@ void InstallLaterDialogs()
     // Each dialog's layer adds one line here as it arrives, e.g.
     //   RegisterLaterDialog(LaterDialog::ChannelEdit,
     //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Scan, [](QWidget* p) { FrmScan d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Alarm, [](QWidget* p) { FrmAlert d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::CommBook, [](QWidget* p) { FrmCommuBook d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
 }

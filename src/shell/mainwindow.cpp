@@ -185,6 +185,9 @@ void FrmMain::buildControls()
     tree_->setColumnCount(1);
     connect(tree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { tvTreeView_NodeClick(item); });
+    // Enter and Space choose the current node as a click does; the arrow
+    // keys only pass over nodes, so none opens its dialog on the way.
+    tree_->installEventFilter(this);
 
     imgSplitter_ = new QWidget(client_);
     imgSplitter_->setObjectName(QStringLiteral("imgSplitter"));
@@ -475,20 +478,20 @@ void FrmMain::SizeControls(double& x)
     tree_->setGeometry(0, 0, treeW, treeH);
     imgSplitter_->setGeometry(treeW, 0, qMax(1, left - treeW), treeH);
 
-    // The design minimums, or more where a column was widened to show its
-    // whole header in the current font.
-    const int minWidth[3] = {
-        TwipsToPixels(qMax(11438.0, grids_[0]->ColumnsTwips(false))),
-        TwipsToPixels(qMax(2070.0, grids_[1]->ColumnsTwips(true))),
-        TwipsToPixels(qMax(3030.0, grids_[2]->ColumnsTwips(true)))};
+    // The channel grid's designed width, or more where a column was widened
+    // to show its whole header in the current font.
+    const int channelColumns = TwipsToPixels(qMax(11438.0, grids_[0]->ColumnsTwips(false)));
     for (int i = 0; i < 3; ++i) {
         FlexGrid* g = grids_[i];
-        const int width = qMax(clientW - left, minWidth[i]);
+        // The grid stays inside the window; where the window is narrower
+        // than the grid's columns, the grid scrolls them sideways itself.
+        const int width = qMax(0, clientW - left);
         g->setGeometry(left, 0, width, gridH);
         if (i == 0) {
             // The filler column takes the room beyond the fixed columns, less
-            // the vertical scroll bar, so no horizontal scroll bar appears.
-            int filler = width - minWidth[0];
+            // the vertical scroll bar, so no horizontal scroll bar appears
+            // while the columns fit.
+            int filler = width - channelColumns;
             if (g->verticalScrollBar()->isVisible() || g->Rows() > 30)
                 filler -= g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
             g->SetColWidthTwips(11, filler > 0 ? int(PixelsToTwips(filler)) : 0);
@@ -558,6 +561,15 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
         }
         default:
             break;
+        }
+    }
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const bool choose = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter
+                            || k->key() == Qt::Key_Space;
+        if (choose && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            tvTreeView_NodeClick(tree_->currentItem());
+            return true;
         }
     }
     if (watched == text2_) {

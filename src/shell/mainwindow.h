@@ -117,6 +117,8 @@ private:
                          const QStringList& dcs, const CellTexts& texts);
     void writeFmRow(int row);
     void followFmEditors();
+    // True while an FM in-cell editor holds the window's keyboard focus.
+    bool editorHasKeyboard() const;
     void addTreeNode(const QString& key, const QString& text);
 
     // Events.

@@ -101,6 +101,8 @@ void FrmMain::SaveOldGridData(int grid)
     FmChannelRecord& e = RadioData.FmChannelTable[size_t(FmGridRow - 1)];
     FlexGrid* g = grids_[2];
     e.FmChannelNo = qint16(FmGridRow);
+    // Taken before a warning box can take the focus for a while.
+    const bool hadKeyboard = editorHasKeyboard();
 
     if (FmGridCol == 1 && text2_->isVisible()) {
         const QString t = text2_->text();
@@ -136,8 +138,20 @@ void FrmMain::SaveOldGridData(int grid)
         e.FmScanAdd = qint16(qMax(0, comboRScan_->currentIndex()));
         g->SetTextMatrix(FmGridRow, 2, ComboTextByIndex(comboRScan_, e.FmScanAdd));
     }
+    // The keyboard goes back to the grid before the editor hides: hiding the
+    // focused box would hand the focus to the next control, the tree, and
+    // Up and Down would then move the tree's row.
+    if (hadKeyboard && g->isVisible())
+        g->setFocus();
     text2_->hide();
     comboRScan_->hide();
+}
+
+bool FrmMain::editorHasKeyboard() const
+{
+    // The window's focus widget, also while a message box is the active window.
+    const QWidget* f = focusWidget();
+    return f && (f == text2_ || f == comboRScan_ || comboRScan_->isAncestorOf(f));
 }
 
 void FrmMain::CommitCellEdit()
@@ -227,15 +241,15 @@ bool FrmMain::Text2_KeyPress(int character)
     if (character == 3 || character == 22 || character == 24)
         return true;
     if (character == 13) {
+        // The edit is stored first and the row moves on only when it was: a
+        // refused edit ("VFO can't be null!") keeps its editor open over its
+        // own row, and the grid does not scroll away from it.
+        SaveOldGridData(2);
+        if (text2_->isVisible())
+            return true;
         FlexGrid* g = grids_[2];
         const int next = FmGridRow < kFmVfoRow ? FmGridRow + 1 : 1;
-        const int col = g->Col() >= 1 ? g->Col() : 1;
-        const bool moves = g->Row() != next;
-        g->SetCurrentCell(next, col);
-        // Moving the row commits through the cell change; when the row does
-        // not change, commit here so Enter always stores the edit.
-        if (!moves && text2_->isVisible())
-            SaveOldGridData(2);
+        g->SetCurrentCell(next, g->Col() >= 1 ? g->Col() : 1);
         return true;
     }
     if (character < 0 || character > 127)

@@ -7,24 +7,17 @@
 #include "variants/variant.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 int ProgramMain(int argc, char* argv[], std::function<void(QWidget*)> onShown)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(CurrentVariant().programTitle);
-    // Qt's own texts (message box buttons, file dialogs) in the system's
-    // language, as the system's message boxes would show them.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
     QtMessageService messages;
     SetMessageService(&messages);
 
+    // Start-up chooses the language, and with it the language of Qt's own
+    // texts.
     RunStartup();
     InstallLaterDialogs();
 

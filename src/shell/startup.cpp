@@ -11,6 +11,7 @@
 #include "data/ui/twips.h"
 #include "link/testdata.h"
 #include "platform/profilefile.h"
+#include "platform/qttexts.h"
 #include "platform/safefile.h"
 #include "platform/writablefiles.h"
 #include "shell/gridstate.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 #include <QtEndian>
 
@@ -62,6 +64,32 @@ QSettings WindowStore()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, title, title);
 }
 
+// Fits the window onto its screen once the window system has put its frame
+// around it (the first move or resize after showing that reports one), then
+// goes away: later moves are the user's.
+class FrameFitter : public QObject {
+public:
+    explicit FrameFitter(QWidget* w) : QObject(w), w_(w) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == w_ && w_->isVisible()
+            && (event->type() == QEvent::Move || event->type() == QEvent::Resize
+                || event->type() == QEvent::Show)
+            && w_->frameGeometry().size() != w_->size()) {
+            w_->removeEventFilter(this);
+            deleteLater();
+            QWidget* w = w_;
+            QTimer::singleShot(0, w, [w] { FitWindowToScreen(w); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
 }  // namespace
 
 int LanguageOfLocale(const QLocale& locale)
@@ -74,6 +102,7 @@ void SetLanguage(int langIndex)
     LangIndex = langIndex == 2 ? 2 : 1;
     LangFilePath = LangIndex == 2 ? QStringLiteral("\\language\\chinese.ini")
                                   : QStringLiteral("\\language\\english.ini");
+    UseQtTexts(LangIndex == 2 ? QStringLiteral("zh_CN") : QString());
 }
 
 QString SettingFile()
@@ -165,7 +194,7 @@ void RestoreMainWindowPosition(QWidget* w)
     QSettings store = WindowStore();
     store.beginGroup(QStringLiteral("Settings"));
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     auto value = [&](const char* key, int defPixels) {
         bool ok = false;
         const int twips = store.value(QLatin1String(key)).toString().trimmed().toInt(&ok);
@@ -173,17 +202,47 @@ void RestoreMainWindowPosition(QWidget* w)
     };
     const int left = value("MainLeft", 0);
     const int top = value("MainTop", 0);
-    const int width = value("MainWidth", screenSize.width());
-    const int height = value("MainHeight", screenSize.height());
+    // A damaged size (99999999 twips) would make a window the system can
+    // hardly draw: no larger than the free area of the screen, and a size of
+    // nothing is no size at all.
+    auto length = [&](const char* key, int free) {
+        const int pixels = value(key, free);
+        return pixels > 0 ? qMin(pixels, free) : free;
+    };
+    const int width = length("MainWidth", area.width());
+    const int height = length("MainHeight", area.height());
     w->move(left, top);
-    w->resize(qMax(width, 1), qMax(height, 1));
+    w->resize(width, height);
     // A place on no screen (a monitor since unplugged, a damaged value) would
     // leave the window out of reach: it then starts at the screen's corner.
     bool onScreen = false;
     for (const QScreen* s : QGuiApplication::screens())
         onScreen = onScreen || s->availableGeometry().intersects(QRect(QPoint(left, top), w->size()));
     if (!onScreen && screen)
-        w->move(screen->availableGeometry().topLeft());
+        w->move(area.topLeft());
+    // The title bar and borders are known only once the window is shown.
+    new FrameFitter(w);
+}
+
+void FitWindowToScreen(QWidget* w)
+{
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen || w->isMinimized() || w->isMaximized() || w->isFullScreen())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    const QSize margins = frame.size() - w->size();
+    const int width = qMin(w->width(), area.width() - margins.width());
+    const int height = qMin(w->height(), area.height() - margins.height());
+    if (width != w->width() || height != w->height())
+        w->resize(qMax(width, w->minimumWidth()), qMax(height, w->minimumHeight()));
+    // Then the whole frame onto the area, the title bar first.
+    const QSize outer = w->size() + margins;
+    QPoint pos = frame.topLeft();
+    pos.setX(qMax(area.left(), qMin(pos.x(), area.left() + area.width() - outer.width())));
+    pos.setY(qMax(area.top(), qMin(pos.y(), area.top() + area.height() - outer.height())));
+    if (pos != frame.topLeft())
+        w->move(pos);
 }
 
 void StoreMainWindowPosition(QWidget* w)

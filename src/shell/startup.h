@@ -20,6 +20,8 @@ extern int FactoryFres;
 int LanguageOfLocale(const QLocale& locale);
 // Sets LangIndex and LangFilePath ("\language\chinese.ini" or
 // "\language\english.ini") for language 1 or 2.
+// Qt's own texts (message-box buttons, file dialogs) follow: Chinese for 2,
+// English for 1.
 void SetLanguage(int langIndex);
 
 // The settings file Setting.ini, in the program folder or, when it cannot be
@@ -50,8 +52,14 @@ void RunStartup(const QLocale& systemLocale = QLocale::system());
 // title, group "Settings", keys MainLeft, MainTop, MainWidth, MainHeight in
 // twips, 15 per pixel).
 // Moves and sizes `w` from the store; without a stored value: 0, 0 and the
-// screen's width and height.
+// size of the screen's free area (the screen less its panels). A stored size
+// larger than that area is cut to it; one of 0 or less counts as none. Once the window is shown and has its
+// title bar and borders, FitWindowToScreen runs once.
 void RestoreMainWindowPosition(QWidget* w);
+// Makes the window, with its title bar and borders, fit the free area of its
+// screen: smaller where it is larger, moved back where it reaches past an
+// edge. A minimised, maximised or full-screen window is left alone.
+void FitWindowToScreen(QWidget* w);
 // Stores the position of `w` unless it is minimised.
 void StoreMainWindowPosition(QWidget* w);
 

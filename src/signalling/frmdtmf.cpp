@@ -2,6 +2,7 @@
 
 #include "data/langtext.h"
 #include "data/ui/formtexts.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
@@ -18,18 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QString Indexed(const char* base, int i)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
-}
 
 // The code boxes take the DTMF digits, "*" and "#", upper-casing a to d.
 KeyFilterSpec CodeFilter(int maxLength)

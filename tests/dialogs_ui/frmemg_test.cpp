@@ -1,6 +1,7 @@
 // The embedded-message viewer fills every control from EmbeddedInfo when it
 // is created.
 #include "data/langtext.h"
+#include "data/ui/formview.h"
 #include "data/state.h"
 #include "dialogs/frmemg.h"
 #include "link/embeddedinfo.h"
@@ -8,6 +9,7 @@
 #include "support/testenv.h"
 #include "variants/variant.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -137,4 +140,47 @@ TEST_F(ViewerTest, CaptionsInBothLanguages)
     EXPECT_FALSE(dlg.CommandHelp->isVisible());
     dlg.CommandClose->click();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(ViewerTest, HiddenLoadGivesTheReportItsCaptionsAndTextsInBothLanguages)
+{
+    ParseEmbeddedInfo(DealerBlock());
+    const struct {
+        int lang;
+        const char* caption;
+        const char* labels[15];
+        const char* area;
+        const char* frame;
+    } cases[] = {
+        {1, "Embedded Message",
+         {"Manufacture Code", "Radio Type", "Frequency", "Serial Number", "Producted Date", "Maintained Date",
+          "Maintained", "Description", "RF FW", "User Code", "Dealer Code", "Stock Date", "Sell Date", "Seller",
+          "LCD FW"},
+         "Area Code", "Dealer Information"},
+        {2, "嵌入信息",
+         {"生产批号", "机型", "频段", "序列号", "出厂日期", "维修日期", "维修原因", "", "主板固件", "客户代码",
+          "经销商代码", "入库时间", "销售时间", "经手人", "LCD固件"},
+         "销售区号", "经销商信息"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        LangIndex = c.lang;
+        Script().clear();
+        auto dlg = std::make_unique<FrmEMG>();
+        FormView view(dlg.get());
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(Script().shown.isEmpty());
+        EXPECT_EQ(view.caption(), QString::fromUtf8(c.caption));
+        for (int i = 0; i < 15; ++i)
+            EXPECT_EQ(view.text(QStringLiteral("Label1_%1").arg(i)), QString::fromUtf8(c.labels[i])) << i;
+        EXPECT_EQ(view.text("Label2"), QString::fromUtf8(c.area));
+        EXPECT_EQ(view.text("Frame1"), QString::fromUtf8(c.frame));
+        EXPECT_EQ(view.items("Combo1_0"), QStringList{ModelDisplayName});
+        EXPECT_EQ(view.text("Combo1_1"), UhfVariant().bandTexts[3]);
+        EXPECT_EQ(view.text("Text1_4"), "Replaced the antenna");
+        EXPECT_EQ(view.text("Text1_6"), "BATCH-07");
+        EXPECT_EQ(view.text("Text1_12"), "V1.123");
+        EXPECT_TRUE(view.isHidden("CommandHelp"));
+    }
 }

@@ -4,6 +4,7 @@
 #include "link/ui/frmcomset.h"
 #include "link/ui/frmpassword.h"
 #include "link/ui/frmprogress.h"
+#include "data/langtext.h"
 #include "data/messages.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -153,6 +155,37 @@ TEST_F(ComSetTest, ATypedDevicePathIsKeptThroughRefreshesAndStored)
     EXPECT_EQ(StoredPort(), pty.path());
 }
 
+TEST_F(ComSetTest, RefreshLeavesAnEmptiedFieldAndTheSelectionAlone)
+{
+    listed = {"ttyS0", "ttyUSB0"};
+    FrmComSet dlg;
+    dlg.show();
+    QLineEdit* edit = dlg.Combo1->lineEdit();
+    dlg.Combo1->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(dlg.Combo1->currentText(), QString());
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(dlg.Combo1->currentText(), QString()) << "no port is put back under the cursor";
+    QTest::keyClicks(edit, QStringLiteral("/dev/pts/9"));
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("/dev/pts/9"));
+
+    edit->setSelection(5, 3);
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("pts"));
+    QTest::keyClicks(edit, QStringLiteral("tty"));
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("/dev/tty/9"));
+
+    // A port plugged in while nothing was listed is chosen as before.
+    listed.clear();
+    FrmComSet none;
+    EXPECT_EQ(none.Combo1->currentText(), QString());
+    listed = {"ttyUSB0"};
+    none.ReShowComPortTimer_Timer();
+    EXPECT_EQ(none.Combo1->currentText(), QStringLiteral("ttyUSB0"));
+}
+
 TEST_F(ComSetTest, AStoredDevicePathIsOfferedWhileItExists)
 {
     Pty pty;
@@ -167,15 +200,44 @@ TEST_F(ComSetTest, AStoredDevicePathIsOfferedWhileItExists)
     EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyS0"));
 }
 
-TEST_F(ComSetTest, ATypedNameThatIsNoPortChangesNothing)
+TEST_F(ComSetTest, ATypedNameThatIsNoPortIsRefusedAndTheDialogStaysOpen)
 {
-    listed = {"ttyS0"};
-    ComPortNumber = QStringLiteral("ttyS0");
+    // A missing device, a regular file, a name the system does not list.
+    const QString typed[] = {QStringLiteral("/dev/does-not-exist"), ini,
+                             QStringLiteral("ttyUSB7")};
+    QFile(ini).open(QIODevice::WriteOnly);  // a regular file to type
+    for (const QString& name : typed) {
+        SCOPED_TRACE(name.toStdString());
+        Script().clear();
+        listed = {"ttyS0"};
+        ComPortNumber = QStringLiteral("ttyS0");
+        FrmComSet dlg;
+        dlg.show();
+        dlg.Combo1->setFocus();
+        dlg.Combo1->lineEdit()->clear();
+        QTest::keyClicks(dlg.Combo1->lineEdit(), name);
+        dlg.CommandOK->click();
+        ASSERT_EQ(Script().shown.size(), 1);
+        EXPECT_EQ(Script().shown[0].text, QLatin1Char('"') + name + QStringLiteral("\" ")
+                                              + GetLangText(1403));
+        EXPECT_TRUE(dlg.isVisible()) << "the dialog stays open to choose again";
+        EXPECT_EQ(dlg.result(), 0);
+        EXPECT_EQ(dlg.Combo1->currentText(), name);
+        EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0"));
+        EXPECT_EQ(StoredPort(), QStringLiteral("<none>"));
+    }
+
+    // After a refusal, choosing a listed port closes the dialog as usual.
     FrmComSet dlg;
-    dlg.Combo1->setEditText(QStringLiteral("/dev/does-not-exist"));
+    dlg.show();
+    dlg.Combo1->setEditText(QStringLiteral("ttyUSB7"));
     dlg.CommandOK->click();
-    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0"));
-    EXPECT_EQ(StoredPort(), QStringLiteral("<none>"));
+    ASSERT_TRUE(dlg.isVisible());
+    dlg.Combo1->setCurrentIndex(0);
+    dlg.CommandOK->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(StoredPort(), QStringLiteral("ttyS0"));
 }
 
 TEST(ProgressDialog, ShowsTheOperationAndThePercent)

@@ -41,8 +41,7 @@ void ShellFixture::TearDown()
     SetProgramFolder(QString());
     qunsetenv(ProgramDirVariable);
     CommOperation = CommNone;
-    LangIndex = 1;
-    LangFilePath = QStringLiteral("\\language\\english.ini");
+    SetLanguage(1);
 }
 
 QString ShellFixture::programFile(const QString& relative) const

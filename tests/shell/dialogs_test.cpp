@@ -12,6 +12,8 @@
 #include "variants/variant.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -68,6 +70,41 @@ TEST_F(ShellDialogs, LanguageSwitchReloadsTheMainWindow)
         EXPECT_EQ(LangIndex, c.lang);
         EXPECT_EQ(LangFilePath, QLatin1String(c.file));
         EXPECT_EQ(host->calls.contains(QStringLiteral("Form_ReLoad")), c.reload);
+    }
+}
+
+TEST_F(ShellDialogs, QtsOwnTextsFollowTheLanguageDialog)
+{
+    // The buttons of a message box and the texts of a file dialog, as the
+    // message service makes them, after each switch.
+    const struct {
+        int choose;
+        const char* ok;
+        const char* cancel;
+        const char* fileName;
+    } cases[] = {
+        {1, "确定", "取消", "文件名称(&N)："},
+        {0, "OK", "Cancel", "File &name:"},
+        {1, "确定", "取消", "文件名称(&N)："},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ok);
+        FrmLanguage dlg;
+        dlg.Combo1->setCurrentIndex(c.choose);
+        dlg.CommandOK->click();
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QString::fromUtf8(c.ok));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        const QStringList labels = [&files] {
+            QStringList texts;
+            for (const QLabel* l : files.findChildren<QLabel*>())
+                texts << l->text();
+            return texts;
+        }();
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(c.fileName))) << labels.join('|').toStdString();
     }
 }
 

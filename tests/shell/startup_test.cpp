@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -166,10 +167,10 @@ TEST_F(ShellStartup, LanguageFollowsTheSystemLocale)
 TEST_F(ShellStartup, WindowPositionStore)
 {
     QWidget w;
-    // Nothing stored: at 0, 0 with the screen's size.
+    // Nothing stored: at 0, 0 with the size of the screen's free area.
     RestoreMainWindowPosition(&w);
     EXPECT_EQ(w.pos(), QPoint(0, 0));
-    EXPECT_EQ(w.size(), w.screen()->geometry().size());
+    EXPECT_EQ(w.size(), w.screen()->availableGeometry().size());
 
     w.move(30, 40);
     w.resize(640, 480);
@@ -205,6 +206,58 @@ TEST_F(ShellStartup, WindowPositionStore)
         EXPECT_EQ(lost.pos(), lost.screen()->availableGeometry().topLeft()) << place;
         EXPECT_EQ(lost.size(), QSize(640, 480)) << place;
     }
+}
+
+TEST_F(ShellStartup, ADamagedWindowSizeIsCutToTheScreen)
+{
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZR_512H"),
+                    QStringLiteral("ZR_512H"));
+    store.beginGroup(QStringLiteral("Settings"));
+    const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const struct {
+        const char* width;
+        const char* height;
+        QSize size;
+    } cases[] = {
+        {"99999999", "99999999", free},
+        {"9600", "99999999", QSize(640, free.height())},
+        {"0", "-7200", free},
+        {"9600", "7200", QSize(640, 480)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        store.setValue(QStringLiteral("MainLeft"), QStringLiteral("0"));
+        store.setValue(QStringLiteral("MainTop"), QStringLiteral("0"));
+        store.setValue(QStringLiteral("MainWidth"), QLatin1String(c.width));
+        store.setValue(QStringLiteral("MainHeight"), QLatin1String(c.height));
+        store.sync();
+        QWidget w;
+        RestoreMainWindowPosition(&w);
+        EXPECT_EQ(w.size(), c.size);
+        // What the next exit stores is the size the window had.
+        StoreMainWindowPosition(&w);
+        store.sync();
+        EXPECT_EQ(store.value(QStringLiteral("MainWidth")).toString(),
+                  QString::number(c.size.width() * 15));
+        EXPECT_EQ(store.value(QStringLiteral("MainHeight")).toString(),
+                  QString::number(c.size.height() * 15));
+    }
+
+    // A shown window larger than the free area, or reaching past its edge,
+    // is made to fit.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget big;
+    big.setGeometry(area.x() + 100, area.y() + 50, area.width() + 300, area.height() + 300);
+    big.show();
+    FitWindowToScreen(&big);
+    EXPECT_TRUE(area.contains(big.frameGeometry()));
+    EXPECT_EQ(big.size(), area.size() - (big.frameGeometry().size() - big.size()));
+    QWidget offEdge;
+    offEdge.setGeometry(area.right() - 100, area.bottom() - 100, 300, 200);
+    offEdge.show();
+    FitWindowToScreen(&offEdge);
+    EXPECT_TRUE(area.contains(offEdge.frameGeometry()));
+    EXPECT_EQ(offEdge.size(), QSize(300, 200));
 }
 
 TEST_F(ShellStartup, MinimisedWindowKeepsThePreviousPosition)

@@ -320,8 +320,10 @@ TEST_F(ShellTest, LayoutClampsSplitterAndGridWidths)
     EXPECT_EQ(grid(0)->x(), TwipsToPixels(2440));
     w->resize(400, 500);
     QApplication::processEvents();
-    EXPECT_GE(PixelsToTwips(grid(0)->width()), 11438 - 15);
-    EXPECT_GE(PixelsToTwips(grid(2)->width()), 3030 - 15);
+    // Narrower than the grids' columns: the grids end at the window's edge
+    // and scroll their columns themselves.
+    EXPECT_EQ(grid(0)->geometry().right(), w->centralWidget()->width() - 1);
+    EXPECT_EQ(grid(2)->geometry().right(), w->centralWidget()->width() - 1);
     EXPECT_GE(w->width(), 200);
     EXPECT_EQ(grid(0)->height(), w->TreeView()->height() - 2);
 }

@@ -96,21 +96,22 @@ void AddComboItemOnce(QComboBox* combo, const QString& text)
         combo->addItem(text);
 }
 
-void FillChannelNumberCombo(QComboBox* combo)
+void FillChannelNumberCombo(QComboBox* combo, int highest)
 {
-    combo->clear();
     std::vector<int> numbers;
     const int count = UsedChannelCount();
     for (int i = 0; i < count; ++i) {
         const int n = ChannelTable[size_t(i)].ChannelNo;
-        if (n >= 1 && n <= 512)
+        if (n >= 1 && n <= qMin(highest, 512))
             numbers.push_back(n);
     }
     std::sort(numbers.begin(), numbers.end());
+    QStringList items;
     for (int n : numbers)
-        combo->addItem(QString::number(n));
-    if (combo->count() == 0)
-        combo->addItem(QStringLiteral("1"));
+        items << QString::number(n);
+    if (items.isEmpty())
+        items << QStringLiteral("1");
+    FillComboItems(combo, items);
 }
 
 void FillPatternCombo(QComboBox* combo)

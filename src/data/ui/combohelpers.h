@@ -37,8 +37,9 @@ void SelectComboQuietly(QComboBox* combo, int index);
 // Appends text unless an item equals it.
 void AddComboItemOnce(QComboBox* combo, const QString& text);
 
-// The numbers of the used channels (the VFO left out) in ascending order;
-// the single item "1" when there is none.
-void FillChannelNumberCombo(QComboBox* combo);
+// The numbers of the used channels 1..highest (the VFO left out) in
+// ascending order; the single item "1" when there is none. Nothing is
+// selected afterwards.
+void FillChannelNumberCombo(QComboBox* combo, int highest = 512);
 // The off text, then the number of every valid roger-beep pattern 1..8.
 void FillPatternCombo(QComboBox* combo);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 
 QWidget* FormView::control(const QString& name) const
@@ -35,6 +36,8 @@ QString FormView::text(const QString& name) const
     if (auto* g = qobject_cast<QGroupBox*>(w))
         return g->title();
     if (auto* t = qobject_cast<QTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
         return t->toPlainText();
     return QString();
 }

@@ -17,7 +17,7 @@ public:
     // The form's window title.
     QString caption() const;
     // A label's, button's, group box's or check box's caption, a line
-    // edit's text or a combo box's current text.
+    // edit's or text box's text or a combo box's current text.
     QString text(const QString& name) const;
     // A combo box's items in order.
     QStringList items(const QString& name) const;

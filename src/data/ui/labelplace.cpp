@@ -17,10 +17,46 @@ void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips)
                        width, height);
 }
 
+int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int marginTwips, int gapTwips)
+{
+    int widest = 0;
+    for (const QLabel* label : labels)
+        if (label)
+            widest = qMax(widest, label->sizeHint().width());
+    return qMax(TwipsToPixels(designLeftTwips), TwipsToPixels(marginTwips) + widest + TwipsToPixels(gapTwips));
+}
+
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)
 {
     if (!control)
         return;
     const int h = height > 0 ? TwipsToPixels(height) : control->sizeHint().height();
     control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), h);
+}
+
+QRect LayOutLabelledColumn(const QList<LabelledRow>& rows, int designLeftTwips, int topTwips,
+                           int widthTwips, int rowTwips, int marginTwips)
+{
+    QList<QLabel*> labels;
+    for (const LabelledRow& r : rows)
+        labels << r.label;
+    const int left = LabelledColumnLeft(labels, designLeftTwips, marginTwips);
+    const int width = TwipsToPixels(widthTwips);
+    const int top = TwipsToPixels(topTwips);
+    int y = top;
+    for (const LabelledRow& r : rows) {
+        r.control->setGeometry(left, y, width, r.control->sizeHint().height());
+        PlaceLabelBefore(r.label, r.control);
+        y += TwipsToPixels(rowTwips);
+    }
+    return QRect(left, top, width, y - top);
+}
+
+int PlaceOkCancel(QWidget* ok, QWidget* cancel, int right, int top)
+{
+    const int width = qMax(TwipsToPixels(1200), qMax(ok->sizeHint().width(), cancel->sizeHint().width()));
+    const int height = qMax(TwipsToPixels(400), ok->sizeHint().height());
+    cancel->setGeometry(right - width, top, width, height);
+    ok->setGeometry(right - 2 * width - TwipsToPixels(120), top, width, height);
+    return height;
 }

@@ -7,6 +7,9 @@
 // labels with this rule after their captions are set, so a longer caption
 // (Chinese, or a larger font) grows to the left and is never cut.
 
+#include <QList>
+#include <QRect>
+
 class QLabel;
 class QWidget;
 
@@ -16,3 +19,25 @@ void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips = 100)
 // to its parent's client area. A height of 0 keeps the control's own height
 // (its size hint), as single-line boxes and lists have.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height = 0);
+
+// The left edge, in pixels, of a column of controls whose labels stand before
+// them: the design position, or further right when the widest caption would
+// not fit between the form's margin and the gap before the controls. Call it
+// after the captions are set.
+int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int marginTwips = 120,
+                       int gapTwips = 100);
+
+// A column of controls, top to bottom, each with its label before it.
+struct LabelledRow {
+    QLabel* label;
+    QWidget* control;
+};
+// Lays the rows out from `topTwips`, one every `rowTwips`, each control
+// `widthTwips` wide at LabelledColumnLeft of the labels (which go before
+// their controls). Returns the column's rectangle in pixels.
+QRect LayOutLabelledColumn(const QList<LabelledRow>& rows, int designLeftTwips, int topTwips,
+                           int widthTwips, int rowTwips, int marginTwips = 120);
+// OK and Cancel side by side at `top` (pixels), Cancel ending at `right`,
+// each as large as the larger caption needs and at least 1200 x 400 twips.
+// Returns the buttons' height.
+int PlaceOkCancel(QWidget* ok, QWidget* cancel, int right, int top);

@@ -5,6 +5,7 @@
 #include "data/ui/formtexts.h"
 #include "platform/ui/dialoglayout.h"
 #include "data/ui/twips.h"
+#include "platform/messageservice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,8 +55,9 @@ void FrmComSet::SetComSetCaptions()
 
 // Lists the ports and chooses `wanted` when it is listed. A device path
 // that exists but is not listed is offered as an extra item. Otherwise a
-// text the user typed (not a port that was listed before and is gone now) is
-// kept when `keepTyped`; else the first port is chosen, or nothing.
+// text the user typed (not a port that was listed before and is gone now),
+// or a field the user emptied, is kept when `keepTyped`; else the first port
+// is chosen, or nothing.
 void FrmComSet::FillList(const QString& wanted, bool keepTyped)
 {
     QStringList items = ListSerialPorts();
@@ -69,7 +71,7 @@ void FrmComSet::FillList(const QString& wanted, bool keepTyped)
     if (!wanted.isEmpty() && items.contains(wanted)) {
         Combo1->setCurrentIndex(int(items.indexOf(wanted)));
         PortID = wanted;
-    } else if (keepTyped && !wanted.isEmpty() && !wasListed) {
+    } else if (keepTyped && !wasListed && (!wanted.isEmpty() || !listed_.isEmpty())) {
         Combo1->setCurrentIndex(-1);
         Combo1->setEditText(wanted);
         PortID = wanted;
@@ -92,11 +94,20 @@ void FrmComSet::Combo1_Click()
 
 void FrmComSet::ReShowComPortTimer_Timer()
 {
-    // Keep the cursor where the user is typing.
-    const int cursor = Combo1->lineEdit() ? Combo1->lineEdit()->cursorPosition() : 0;
+    // Keep the cursor and the selection where the user is typing.
+    QLineEdit* edit = Combo1->lineEdit();
+    const int cursor = edit ? edit->cursorPosition() : 0;
+    const int selStart = edit ? edit->selectionStart() : -1;
+    const int selLength = edit ? edit->selectionLength() : 0;
+    const QString before = Combo1->currentText();
     FillList(PortID, true);
-    if (Combo1->lineEdit())
-        Combo1->lineEdit()->setCursorPosition(qMin(cursor, int(Combo1->currentText().size())));
+    if (!edit)
+        return;
+    const int size = int(Combo1->currentText().size());
+    if (selStart >= 0 && Combo1->currentText() == before)
+        edit->setSelection(selStart, selLength);
+    else
+        edit->setCursorPosition(qMin(cursor, size));
 }
 
 void FrmComSet::CommandOK_Click()
@@ -107,8 +118,15 @@ void FrmComSet::CommandOK_Click()
     } else if (IsPortPresent(chosen)) {
         ComPortNumber = chosen;
         StoreComPort(chosen);
+    } else {
+        // A name that is neither listed nor an existing device: the user is
+        // told, and the dialog stays open to choose again.
+        ShowMessage(QLatin1Char('"') + chosen + QStringLiteral("\" ") + GetLangText(1403));
+        Combo1->setFocus();
+        if (Combo1->lineEdit())
+            Combo1->lineEdit()->selectAll();
+        return;
     }
-    // A name that is neither listed nor an existing device changes nothing.
     accept();
 }
 

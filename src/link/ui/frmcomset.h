@@ -2,7 +2,8 @@
 // The serial port choice. Lists the system's ports (refreshed every 3
 // seconds while open, keeping the choice), also takes a device path typed by
 // the user, and on OK keeps the chosen port in ComPortNumber and in
-// mysetup.ini.
+// mysetup.ini. A typed name that is no port is refused with a message, and
+// the dialog stays open.
 
 #include <QDialog>
 #include <QStringList>

@@ -1,0 +1,49 @@
+#pragma once
+// A fresh data state for the settings dialogs' tests: File New's records,
+// English texts from the shipped language files, the built-in messages, and
+// a used-channel table the test chooses.
+
+#include "data/channeltable.h"
+#include "data/defaults.h"
+#include "data/langtext.h"
+#include "data/messages.h"
+#include "data/recordio.h"
+#include "data/state.h"
+#include "platform/programfolder.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProgramFolder(QString());
+        UseLanguage(1);
+        InitBilingualMessages();
+        InitButtonCaptions();
+        InitStartupDefaults();
+        InitDefaultData();
+        Script().clear();
+    }
+    void TearDown() override { UseLanguage(1); }
+
+    static void UseLanguage(int index)
+    {
+        LangIndex = index;
+        LangFilePath = index == 2 ? QStringLiteral("/language/chinese.ini")
+                                  : QStringLiteral("/language/english.ini");
+    }
+
+    // The VFO, then the memory channels `numbers` in the order given.
+    static void UseChannels(std::initializer_list<int> numbers)
+    {
+        RadioData.ChannelCount = 0;
+        for (int n : {VfoChannelNo})
+            ChannelTable[size_t(RadioData.ChannelCount++)] = NewChannelAtFreq(n, QStringLiteral("445"));
+        for (int n : numbers)
+            ChannelTable[size_t(RadioData.ChannelCount++)] = NewChannelAtFreq(n, QStringLiteral("445"));
+    }
+};

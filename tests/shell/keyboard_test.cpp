@@ -1,0 +1,245 @@
+// The main window used from the keyboard alone: real key events on the real,
+// active window, with real message boxes where a box takes the focus.
+#include "shellfixture.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+// Shows every message as a real modal box and closes it with Enter once it
+// is up, as a user would: the box takes the focus while it is open and hands
+// it back when it closes. What was shown is recorded on Script().
+class RealBoxes : public MessageService {
+public:
+    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        Script().message(text, buttons, icon, title);
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+        QTimer::singleShot(0, &box, [&box] {
+            box.activateWindow();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        box.exec();
+        return Answer::Ok;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+};
+
+class Keyboard : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        SetMessageService(&Script());
+        for (LaterDialog d : {LaterDialog::FunctionOptions, LaterDialog::RogerBeep})
+            RegisterLaterDialog(d, {});
+        ShellTest::TearDown();
+    }
+
+    // The main window, shown and active, so that keys go where the focus is.
+    void openActive()
+    {
+        open();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    // After a message box: the window system makes the main window active
+    // again (the offscreen platform needs asking).
+    void backToWindow()
+    {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    // A double click on a cell, scrolled into view first: the events a
+    // window system sends for one.
+    void doubleClick(int g, int row, int col)
+    {
+        FlexGrid* fg = grid(g);
+        const QModelIndex index = fg->model()->index(row - 1, col - 1);
+        fg->scrollTo(index);
+        const QPointF at = fg->visualRect(index).center();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const bool down = t != QEvent::MouseButtonRelease;
+            QMouseEvent e(t, at, fg->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(fg->viewport(), &e);
+        }
+    }
+    QString currentNode() const
+    {
+        QTreeWidgetItem* item = w->TreeView()->currentItem();
+        return item ? item->data(0, Qt::UserRole).toString() : QString();
+    }
+};
+
+}  // namespace
+
+TEST_F(Keyboard, AfterAnFmEditTheArrowKeysMoveTheGridNotTheTree)
+{
+    RealBoxes boxes;
+    SetMessageService(&boxes);
+    const struct {
+        const char* name;
+        int col;
+        const char* typed;     // typed into the frequency editor, then Enter
+        int scanKey;           // or this key in the scan list
+        const char* message;   // the box that closed on the way
+        const char* stored;    // the frequency cell afterwards
+    } cases[] = {
+        {"Enter", 1, "90", 0, nullptr, "90.00"},
+        {"the warning box closing", 1, "120", 0, "The frequency is out of range.", "108.00"},
+        {"a choice in the scan list", 2, nullptr, Qt::Key_Up, nullptr, "100.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshData();
+        Script().clear();
+        SetPreset(4, "01000000", 1);
+        openActive();
+        QTest::mouseClick(w->TreeView()->viewport(), Qt::LeftButton, {},
+                          w->TreeView()->visualItemRect(w->TreeNode("N3")).center());
+        ASSERT_TRUE(grid(2)->isVisible());
+        const QString nodeBefore = currentNode();
+
+        doubleClick(2, 5, c.col);
+        if (c.typed) {
+            ASSERT_EQ(focus(), w->Text2());
+            QTest::keyClick(w->Text2(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->Text2(), QLatin1String(c.typed));
+            QTest::keyClick(w->Text2(), Qt::Key_Return);
+            EXPECT_FALSE(w->Text2()->isVisible());
+        } else {
+            ASSERT_EQ(focus(), w->ComboRScan());
+            QTest::keyClick(w->ComboRScan(), Qt::Key(c.scanKey));
+            EXPECT_FALSE(w->ComboRScan()->isVisible());
+            EXPECT_EQ(cell(2, 5, 2), GetLangText(1144));
+        }
+        EXPECT_EQ(cell(2, 5, 1), QLatin1String(c.stored));
+        EXPECT_EQ(Script().texts(), c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
+        backToWindow();
+        ASSERT_EQ(focus(), grid(2));
+
+        const int row = grid(2)->Row();
+        QTest::keyClick(focus(), Qt::Key_Down);
+        EXPECT_EQ(grid(2)->Row(), row + 1);
+        QTest::keyClick(focus(), Qt::Key_Up);
+        QTest::keyClick(focus(), Qt::Key_Up);
+        EXPECT_EQ(grid(2)->Row(), row - 1);
+        EXPECT_EQ(currentNode(), nodeBefore) << "the tree did not move";
+        w.reset();
+    }
+}
+
+TEST_F(Keyboard, EmptyingTheFmVfoKeepsItsEditorInViewOverItsRow)
+{
+    RealBoxes boxes;
+    SetMessageService(&boxes);
+    openActive();
+    w->ShowGrid(2);
+    doubleClick(2, 100, 1);
+    ASSERT_EQ(focus(), w->Text2());
+    QTest::keyClick(w->Text2(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->Text2(), Qt::Key_Backspace);
+    QTest::keyClick(w->Text2(), Qt::Key_Return);
+    backToWindow();
+
+    EXPECT_EQ(Script().texts(), QStringList{"VFO can't be null!"});
+    EXPECT_EQ(grid(2)->Row(), 100) << "the grid stays on the VFO row";
+    const QRect cellRect = grid(2)->CellRect(100, 1);
+    ASSERT_FALSE(cellRect.isEmpty()) << "the VFO row is still in view";
+    EXPECT_TRUE(w->Text2()->isVisible());
+    EXPECT_EQ(w->Text2()->geometry(),
+              QRect(grid(2)->mapTo(w->centralWidget(), cellRect.topLeft()), cellRect.size()));
+    EXPECT_EQ(w->Text2()->text(), "");
+    EXPECT_EQ(focus(), w->Text2()) << "the user can type the frequency again";
+    EXPECT_EQ(RadioData.FmChannelTable[99].FmChannelUsed, 1);
+
+    // Typing a frequency then stores it and moves on to the first row.
+    QTest::keyClicks(w->Text2(), "99");
+    QTest::keyClick(w->Text2(), Qt::Key_Return);
+    EXPECT_EQ(cell(2, 100, 1), "99.00");
+    EXPECT_EQ(grid(2)->Row(), 1);
+    EXPECT_EQ(focus(), grid(2));
+}
+
+TEST_F(Keyboard, TreeNodesAreChosenWithEnterOrSpaceNeverByPassingThem)
+{
+    QStringList shown;
+    RegisterLaterDialog(LaterDialog::FunctionOptions, [&shown](QWidget*) { shown << "options"; });
+    RegisterLaterDialog(LaterDialog::RogerBeep, [&shown](QWidget*) { shown << "roger"; });
+    openActive();
+    QTreeWidget* tree = w->TreeView();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Home);
+    ASSERT_EQ(currentNode(), "N0");
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* node;      // the current node afterwards
+        const char* dialogs;   // the dialogs shown so far
+        int grid;              // the grid shown afterwards
+    } steps[] = {
+        // Down over every node, the embedded-message read and the factory
+        // data included: nothing opens, nothing is read.
+        {Qt::Key_Down, {}, "N1", "", 0},
+        {Qt::Key_Down, {}, "N3", "", 0},
+        {Qt::Key_Down, {}, "N4", "", 0},
+        {Qt::Key_Down, {}, "N15", "", 0},
+        {Qt::Key_Down, {}, "N9", "", 0},
+        {Qt::Key_Up, {}, "N15", "", 0},
+        {Qt::Key_Return, {}, "N15", "roger", 0},
+        {Qt::Key_Up, {}, "N4", "roger", 0},
+        {Qt::Key_Space, {}, "N4", "roger options", 0},
+        {Qt::Key_Up, {}, "N3", "roger options", 0},
+        {Qt::Key_Return, {}, "N3", "roger options", 2},
+        {Qt::Key_Up, {}, "N1", "roger options", 2},
+        {Qt::Key_Enter, Qt::KeypadModifier, "N1", "roger options", 0},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.node);
+        QTest::keyClick(tree, s.key, s.modifiers);
+        EXPECT_EQ(currentNode(), QLatin1String(s.node));
+        EXPECT_EQ(shown.join(' '), QLatin1String(s.dialogs));
+        EXPECT_EQ(w->VisibleGridIndex(), s.grid);
+    }
+    EXPECT_TRUE(Script().shown.isEmpty()) << "no radio operation was started";
+}
+
+TEST_F(Keyboard, ANarrowWindowKeepsTheGridInsideWithItsOwnScrollBar)
+{
+    openActive();
+    w->resize(1200, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(grid(0)->horizontalScrollBar()->maximum(), 0) << "no scroll bar while it fits";
+
+    w->resize(400, 500);
+    QApplication::processEvents();
+    const int clientW = w->centralWidget()->width();
+    for (int g : {0, 2}) {
+        w->ShowGrid(g);
+        QApplication::processEvents();
+        SCOPED_TRACE(g);
+        EXPECT_LE(grid(g)->geometry().right(), clientW - 1) << "the grid ends at the window's edge";
+        EXPECT_GT(grid(g)->width(), 0);
+    }
+    w->ShowGrid(0);
+    QApplication::processEvents();
+    QScrollBar* bar = grid(0)->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_TRUE(bar->isVisible());
+    // The keyboard reaches the last column: End scrolls the grid to it.
+    grid(0)->setFocus();
+    grid(0)->SetCurrentCell(1, 1);
+    QTest::keyClick(grid(0), Qt::Key_End);
+    EXPECT_EQ(grid(0)->Col(), 9);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}

@@ -1,0 +1,65 @@
+// The scan, alarm and communication-book dialogs are reached through their
+// menu items, which the main window keeps hidden, and store on OK.
+#include "shellfixture.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class LaterDialogs : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        for (LaterDialog d : {LaterDialog::Scan, LaterDialog::Alarm, LaterDialog::CommBook})
+            RegisterLaterDialog(d, nullptr);
+        ShellTest::TearDown();
+    }
+};
+
+// Presses `button` of the next modal dialog once it is shown; records its name.
+void PressInNextModal(const char* button, QString* name)
+{
+    QTimer::singleShot(0, [button, name] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        *name = modal->objectName();
+        auto* b = modal->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(b, nullptr);
+        b->click();
+    });
+}
+
+}  // namespace
+
+TEST_F(LaterDialogs, HiddenMenuItemsOpenTheirDialogs)
+{
+    InstallLaterDialogs();
+    FrmMain& main = open();
+    RadioData.Signalling.Scan.ScanEntryTone = 2;  // loading corrects it
+    RadioData.Signalling.Alert.AlarmTime = 0;     // OK stores what is shown
+    RadioData.CommBook[0].BookCallId = "1";
+    const struct {
+        const char* action;
+        const char* form;
+        const char* button;
+    } cases[] = {
+        {"MnuViewScan", "FrmScan", "CommandCancel"},
+        {"MnuViewAlert", "FrmAlert", "CommandOK"},
+        {"MnuCommBook", "FrmCommuBook", "CommandOK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        QAction* item = main.findChild<QAction*>(QLatin1String(c.action));
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isVisible());
+        QString shown;
+        PressInNextModal(c.button, &shown);
+        item->trigger();
+        EXPECT_EQ(shown, QLatin1String(c.form));
+    }
+    EXPECT_EQ(RadioData.Signalling.Scan.ScanEntryTone, 0);
+    EXPECT_EQ(RadioData.Signalling.Alert.AlarmTime, 1);
+    EXPECT_EQ(RadioData.CommBook[0].BookCallId.raw(), QByteArray("1    "));
+    EXPECT_TRUE(Script().shown.isEmpty());
+}
