@@ -4,11 +4,13 @@
 
 #include "datafixture.h"
 
+#include "data/bookfile.h"
 #include "data/langtext.h"
 #include "data/modifiedcheck.h"
 #include "support/fileenv.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
@@ -72,12 +74,12 @@ TEST_F(DataFileFailures, UnprivilegedReadOnlyFileAndFolder)
 
 // Every data file the program reads refuses a FIFO at once: File > Open with
 // the file error, the start-up file (and its fallback) by keeping the
-// defaults; a FIFO language file gives empty texts.
+// defaults; a FIFO language file gives empty texts, a FIFO book file no book.
 TEST_F(DataFileFailures, FifosAreRefusedAtOnce)
 {
     QDir(dir.path()).mkpath(QStringLiteral("Init"));
     QDir(dir.path()).mkpath(QStringLiteral("language"));
-    QStringList fifos = {path("open.dat"), StartupDataFilePath(),
+    QStringList fifos = {path("open.dat"), path("book.cb"), StartupDataFilePath(),
                          path(QStringLiteral("Init/") + CurrentVariant().fallbackInitFile),
                          path("language/english.ini")};
     fifos.removeDuplicates();  // the fallback may be the band's own file
@@ -97,5 +99,8 @@ TEST_F(DataFileFailures, FifosAreRefusedAtOnce)
     EXPECT_EQ(DataFileName, path("current.dat"));
     LangFilePath = QStringLiteral("/language/english.ini");
     EXPECT_EQ(GetLangText(101), QString());
+    auto book = std::make_unique<CommBookArray>();
+    EXPECT_FALSE(LoadBookFile(path("book.cb"), *book));
+    EXPECT_FALSE(SaveBookFile(path("book.cb"), *book));
     EXPECT_LT(watch.elapsedMs(), 1000);
 }
