@@ -12,12 +12,9 @@
 #include "dialogs/frmcommubook.h"
 #include "dialogs/frmemg.h"
 #include "dialogs/frmscan.h"
+#include "dialogtiming.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -42,26 +39,6 @@ void FullData()
     s.Alert.AlarmIdType = 2;
     s.Scan.ScanMode = 1;
     s.Scan.PriorityMode = 3;
-}
-
-template <class Dialog>
-double MedianOpenMs(int runs)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs + 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        auto* dlg = new Dialog;
-        dlg->show();
-        QApplication::processEvents();  // the first paint
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-        dlg->close();
-        delete dlg;
-        if (i >= 3)  // the first runs warm caches and fonts
-            ms.push_back(elapsed);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
 }
 
 }  // namespace

@@ -1,21 +1,31 @@
 // The time of a full read and a full write of a radio with every channel,
-// FM preset and roger-beep pattern in use, over a serial port (QSerialPort on
-// a pseudo-terminal) against the simulated radio: once paced like a 9600-baud
-// line, with the ratio to the time the bytes need on the wire, and once
-// unpaced, which measures the program's own time per block.
+// FM preset and roger-beep pattern in use, over a pseudo-terminal against the
+// simulated radio, by two clients: the program (its session over QSerialPort)
+// and a minimal client of a few lines that exchanges the same frames with
+// blocking reads and nothing else. The difference between their ratios to
+// wire time is the program's own share.
+//
+// Lines: "9600" paced like a 9600-baud line, each reply arriving whole when
+// its last byte would have; "9600b" the same with the replies arriving a byte
+// at a time as on a real line; "unpaced" as fast as the terminal goes, which
+// measures the time per block spent outside the line.
 //
 // "radio late" is how much later than their time the simulated radio got its
 // replies out: scheduling delays of the machine, which a busy machine adds to
 // the paced figures. "reaction" is the mean time from a reply's going out to
-// the next request's coming in: the program's own time per block with the
-// delays of the terminal and of waking up (mean, and median). "ratio-late" is the ratio without
-// the radio's lateness, as if the simulated radio had kept its time exactly.
+// the next request's coming in: the client's own time per block with the
+// delays of the terminal and of waking up (mean, and median). "ratio-late" is
+// the ratio without the radio's lateness, as if the simulated radio had kept
+// its time exactly; on the "9600b" line the lateness of single bytes overlaps,
+// so it is left out there.
 //
 //   bench_link_transfer [rounds]
 
 #include "data/state.h"
 #include "link/codec.h"
+#include "link/frame.h"
 #include "link/image.h"
+#include "link/ranges.h"
 #include "link/serialtransport.h"
 #include "link/session.h"
 #include "link/sim/fullradio.h"
@@ -31,6 +41,10 @@
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 namespace {
 
 struct Result {
@@ -43,7 +57,90 @@ struct Result {
     int blocks = 0;
 };
 
-Result transfer(LinkSession& session, int op, bool paced)
+enum class Line { Paced, PacedBytewise, Unpaced };
+enum class Client { Program, Minimal };
+
+const char* lineName(Line line)
+{
+    switch (line) {
+    case Line::Paced: return "9600";
+    case Line::PacedBytewise: return "9600b";
+    case Line::Unpaced: return "unpaced";
+    }
+    return "";
+}
+
+// The minimal client: one request, then a blocking wait for the whole reply.
+class MinimalClient {
+public:
+    explicit MinimalClient(const QString& path) : m_fd(::open(qPrintable(path), O_RDWR | O_NOCTTY)) {}
+    ~MinimalClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool exchange(const QByteArray& payload, int replyLength, QByteArray* reply = nullptr)
+    {
+        const QByteArray frame = BuildFrame(payload);
+        if (m_fd < 0 || ::write(m_fd, frame.constData(), size_t(frame.size())) != frame.size())
+            return false;
+        QByteArray in;
+        while (in.size() < replyLength) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 1000) <= 0)
+                return false;
+            char buffer[64];
+            const ssize_t got = ::read(m_fd, buffer, size_t(replyLength - in.size()));
+            if (got <= 0)
+                return false;
+            in.append(buffer, int(got));
+        }
+        if (reply)
+            *reply = in;
+        return true;
+    }
+    // The same requests as the program, in the same order.
+    bool run(int op)
+    {
+        QByteArray reply;
+        if (!exchange(ProgramPayload(), Frame::ProgramReplyLength)
+            || !exchange(IdentifyPayload(), Frame::IdentifyReplyLength)
+            || !exchange(ReadPayload(Frame::PasswordBlockAddress, 16), 27))
+            return false;
+        const bool read = op == CommRead;
+        for (qint32 a = read ? NextReadBlock(-16, LastImageBlock, false) : NextWriteBlock(-16, LastImageBlock, false);
+             a != TransferComplete;
+             a = read ? NextReadBlock(a, LastImageBlock, false) : NextWriteBlock(a, LastImageBlock, false)) {
+            if (read) {
+                BlockReply b;
+                if (!exchange(ReadPayload(a, 16), 27, &reply) || !ParseBlockReply(reply, &b)
+                    || !StoreReceivedBlock(a, b.data))
+                    return false;
+            } else if (!exchange(WritePayload(a, BlockAt(a)), 1)) {
+                return false;
+            }
+        }
+        return exchange(EndPayload(), 1);
+    }
+
+private:
+    int m_fd;
+};
+
+// What the commands do before the first request: the image and the plan.
+void prepareTransfer(int op)
+{
+    ClearRadioImage();
+    if (op == CommRead) {
+        PrepareReadRanges(0);
+    } else {
+        WriteDataOk = true;
+        SetCommData();
+        PrepareWriteRanges();
+    }
+}
+
+Result transfer(LinkSession& session, int op, Line line, Client client)
 {
     RadioSim radio;
     if (op == CommRead) {
@@ -54,7 +151,8 @@ Result transfer(LinkSession& session, int op, bool paced)
                                QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
     }
     PtyRadio pty(&radio);
-    pty.paced = paced;
+    pty.paced = line != Line::Unpaced;
+    pty.byteWise = line == Line::PacedBytewise;
     QString error;
     if (!pty.open(&error)) {
         std::fprintf(stderr, "cannot open a pseudo-terminal: %s\n", qPrintable(error));
@@ -64,30 +162,27 @@ Result transfer(LinkSession& session, int op, bool paced)
     pty.start();
 
     Result r;
-    QEventLoop loop;
-    QObject::connect(&session, &LinkSession::finished, &loop,
-                     [&](int, bool success) {
-                         r.ok = success;
-                         loop.quit();
-                     });
     QElapsedTimer clock;
     clock.start();
-    CommOperation = op;
-    if (!session.StartSession())
-        return {};
-    ClearRadioImage();
-    if (op == CommRead) {
-        PrepareReadRanges(0);
+    if (client == Client::Minimal) {
+        prepareTransfer(op);
+        r.ok = MinimalClient(pty.path()).run(op);
     } else {
-        WriteDataOk = true;
-        SetCommData();
-        PrepareWriteRanges();
+        QEventLoop loop;
+        QObject::connect(&session, &LinkSession::finished, &loop, [&](int, bool success) {
+            r.ok = success;
+            loop.quit();
+        });
+        CommOperation = op;
+        if (!session.StartSession())
+            return {};
+        prepareTransfer(op);
+        session.BeginTransfer();
+        loop.exec();
+        QObject::disconnect(&session, &LinkSession::finished, &loop, nullptr);
     }
-    session.BeginTransfer();
-    loop.exec();
     r.seconds = double(clock.nsecsElapsed()) / 1e9;
     pty.stop();
-    QObject::disconnect(&session, &LinkSession::finished, &loop, nullptr);
     r.wireSeconds = double(pty.bytesIn + pty.bytesOut) * pty.byteTimeUs / 1e6;
     r.radioLateSeconds = double(pty.lateNs) / 1e9;
     r.reactionSeconds = double(pty.reactionNs) / 1e9;
@@ -113,21 +208,27 @@ int main(int argc, char** argv)
     SerialTransport serial;
     session.setTransport(&serial);
 
-    std::printf("%-6s %-8s %7s %10s %10s %8s %12s %14s %12s %8s %11s\n", "", "line", "blocks", "time s", "wire s", "ratio",
-                "ms/block", "radio late s", "reaction ms", "median", "ratio-late");
-    for (bool paced : {true, false}) {
+    std::printf("%-6s %-8s %-8s %7s %10s %10s %8s %12s %14s %12s %8s %11s\n", "", "client", "line", "blocks",
+                "time s", "wire s", "ratio", "ms/block", "radio late s", "reaction ms", "median", "ratio-late");
+    for (Line line : {Line::Paced, Line::PacedBytewise, Line::Unpaced}) {
+        const bool paced = line != Line::Unpaced;
         for (int op : {int(CommRead), int(CommWrite)}) {
-            for (int i = 0; i < rounds; ++i) {
-                const Result r = transfer(session, op, paced);
-                if (!r.ok) {
-                    std::printf("%s failed\n", op == CommRead ? "read" : "write");
-                    return 1;
+            for (Client client : {Client::Program, Client::Minimal}) {
+                for (int i = 0; i < rounds; ++i) {
+                    const Result r = transfer(session, op, line, client);
+                    const char* opName = op == CommRead ? "read" : "write";
+                    const char* clientName = client == Client::Program ? "program" : "minimal";
+                    if (!r.ok) {
+                        std::printf("%s by the %s client failed\n", opName, clientName);
+                        return 1;
+                    }
+                    std::printf("%-6s %-8s %-8s %7d %10.3f %10.3f %8.4f %12.4f %14.3f %12.4f %8.4f %11.4f\n", opName,
+                                clientName, lineName(line), r.blocks, r.seconds, r.wireSeconds,
+                                paced ? r.seconds / r.wireSeconds : 0.0, 1000.0 * r.seconds / r.blocks,
+                                r.radioLateSeconds, 1000.0 * r.reactionSeconds / r.blocks, r.medianReactionMs,
+                                line == Line::Paced ? (r.seconds - r.radioLateSeconds) / r.wireSeconds : 0.0);
+                    std::fflush(stdout);
                 }
-                std::printf("%-6s %-8s %7d %10.3f %10.3f %8.4f %12.4f %14.3f %12.4f %8.4f %11.4f\n", op == CommRead ? "read" : "write",
-                            paced ? "9600" : "unpaced", r.blocks, r.seconds, r.wireSeconds,
-                            paced ? r.seconds / r.wireSeconds : 0.0, 1000.0 * r.seconds / r.blocks,
-                            r.radioLateSeconds, 1000.0 * r.reactionSeconds / r.blocks, r.medianReactionMs,
-                            paced ? (r.seconds - r.radioLateSeconds) / r.wireSeconds : 0.0);
             }
         }
     }

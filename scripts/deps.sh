@@ -9,6 +9,9 @@ ZR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-qpa-plugins qt6-translations-l10n xvfb xauth
   fonts-wqy-microhei fonts-noto-cjk
+  # Sound: Qt Multimedia plays through libpulse; the tests run a private
+  # PulseAudio server and record it with parec.
+  libpulse0 pulseaudio pulseaudio-utils
 )
 
 zr_install_deps() {

@@ -6,19 +6,18 @@
 #include "platform/numbers.h"
 #include "variants/variant.h"
 
+void ShowFreqRangeWarning()
+{
+    Messages().message(GetLangText(2001), MessageService::Buttons::Ok,
+                       MessageService::Icon::Warning);
+}
+
 namespace {
 
 const QString kNoChannelFreq = QStringLiteral("FFFFFFFFF");
 const QString kNoFmFreq = QStringLiteral("FFFFFFFF");
 const QString kShownFreqPattern = QStringLiteral("000.00000");
 const double kMaxOffsetKhz = 37987.5;
-
-// The range warning: language text 2001, exclamation icon, OK.
-void rangeWarning()
-{
-    Messages().message(GetLangText(2001), MessageService::Buttons::Ok,
-                       MessageService::Icon::Warning);
-}
 
 int g_batchDepth = 0;
 bool g_batchReported = false;
@@ -120,18 +119,18 @@ QString ClampFreqText(const QString& newText, const QString& previousStored, Lim
 double ClampFreqToBand(double mhz, double previousMhz, LimitPair pair)
 {
     if (mhz < lowLimit(pair)) {
-        rangeWarning();
+        ShowFreqRangeWarning();
         return previousMhz == 0 ? lowLimit(pair) : previousMhz;
     }
     if (mhz <= highLimit(pair))
         return mhz;
-    rangeWarning();
+    ShowFreqRangeWarning();
     return previousMhz == 0 ? highLimit(pair) : previousMhz;
 }
 
 double FreqTextError(double previousMhz, LimitPair pair)
 {
-    rangeWarning();
+    ShowFreqRangeWarning();
     return previousMhz == 0 ? lowLimit(pair) : previousMhz;
 }
 
@@ -204,12 +203,12 @@ QString FormatFmFreqText(const QString& text)
 double ClampFmFreq(double mhz)
 {
     if (mhz < FmBandLimits[0]) {
-        rangeWarning();
+        ShowFreqRangeWarning();
         return FmBandLimits[0];
     }
     if (mhz <= FmBandLimits[1])
         return RoundToStep005(mhz);
-    rangeWarning();
+    ShowFreqRangeWarning();
     return FmBandLimits[1];
 }
 
@@ -229,7 +228,7 @@ double RoundToStep005(double mhz)
 
 double FmFreqTextError()
 {
-    rangeWarning();
+    ShowFreqRangeWarning();
     return FmBandLimits[0];
 }
 

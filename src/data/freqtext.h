@@ -42,6 +42,9 @@ QString ClampFreqText(const QString& newText, const QString& previousStored, Lim
 double ClampFreqToBand(double mhz, double previousMhz, LimitPair pair);
 double FreqTextError(double previousMhz, LimitPair pair);
 
+// The range warning: language text 2001, exclamation icon, OK.
+void ShowFreqRangeWarning();
+
 // Transmit offsets in kHz: 0 .. 37987.5 on the 12.5 kHz step.
 QString FormatStep125Text(const QString& text);
 double ClampStep125Value(double khz);

@@ -89,6 +89,14 @@ QString GetLangText(qint32 key)
     return GetLangSectionText(QStringLiteral("OTHER"), QString::number(key), 255);
 }
 
+QStringList GetLangTexts(std::initializer_list<qint32> keys)
+{
+    QStringList texts;
+    for (qint32 key : keys)
+        texts << GetLangText(key);
+    return texts;
+}
+
 QString GetBuiltinText(qint32 key)
 {
     for (const BuiltinEntry& e : kBuiltinTexts) {

@@ -6,6 +6,8 @@
 // languages. A missing file, section or key gives the empty text.
 
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 #include <array>
 
 // A text in both languages, indexed by LangIndex (1 English, 2 Chinese;
@@ -17,6 +19,8 @@ QString InLanguage(const BilingualText& text);
 // The text of a language key: the language file up to 10000, the built-in
 // table above.
 QString GetLangText(qint32 key);
+// The texts of several keys, in order (the items of a list).
+QStringList GetLangTexts(std::initializer_list<qint32> keys);
 // A menu caption as a dialog title: without its mnemonic ("&Open...",
 // "打开(&O)...") and the trailing dots.
 QString DialogTitle(qint32 key);

@@ -25,6 +25,10 @@ constexpr int WriteDoneKey = 2005;
 constexpr int FailedKey[4] = {0, 2006, 2007, 2008};  // by CommOperation
 
 constexpr int ReplyTimeoutMs = 300;
+// The quiet time after a resent request ends at the latest after this many
+// reply time-outs, so a line that never falls silent cannot hold the
+// operation up: the next request's own checks then deal with the noise.
+constexpr int MaxSettleTimeouts = 3;
 constexpr qint32 EmbeddedLastByte = 0x7AFF;
 const QString ExpectedVersion = QStringLiteral("V100");
 
@@ -47,6 +51,8 @@ LinkSession::LinkSession(QObject* parent) : QObject(parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(ReplyTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &LinkSession::onTimeout);
+    m_settleTimer.setSingleShot(true);
+    connect(&m_settleTimer, &QTimer::timeout, this, &LinkSession::NextSessionStep);
 }
 
 LinkSession::~LinkSession()
@@ -112,6 +118,7 @@ bool LinkSession::StartSession()
         return false;
     }
     m_timer.stop();
+    stopSettling();
     LinkState = 0;
     LinkTransport* t = transport();
     if (t->isOpen())
@@ -153,6 +160,7 @@ void LinkSession::AbandonSession()
     if (!m_active)
         return;
     m_timer.stop();
+    stopSettling();
     transport()->close();
     CloseCommLog();
     m_active = false;
@@ -172,6 +180,7 @@ void LinkSession::EndSession(bool success)
     m_pending = Pending::None;
     ui()->closeProgress();
     m_timer.stop();
+    stopSettling();
     if (transport()->isOpen())
         transport()->close();
     CloseCommLog();
@@ -268,6 +277,7 @@ bool LinkSession::SendFrame(const QByteArray& payload, int replyLength, Pending 
     t->setReceiveThreshold(ExpectedReplyLength);
     m_timer.start();
     t->clearBuffers();
+    m_windowBytes = 0;
     WriteCommLogBytes(FrameBuffer, QStringLiteral("ToRadio:"));
     if (!t->write(FrameBuffer)) {
         failOnPort();
@@ -405,6 +415,14 @@ void LinkSession::onReceived()
 {
     const QByteArray bytes = transport()->takeReceived();
     WriteCommLogBytes(bytes, QStringLiteral("ToPC:"));
+    const bool firstInWindow = m_windowBytes == 0;
+    m_windowBytes += bytes.size();
+    if (m_settling) {
+        // A late answer to an earlier copy: the line is not quiet yet.
+        if (m_settleClock.elapsed() + m_timer.interval() <= MaxSettleTimeouts * m_timer.interval())
+            m_settleTimer.start(m_timer.interval());
+        return;
+    }
     if (!m_active || m_questionOpen || m_pending == Pending::None)
         return;
     if (CheckReplyFrame(bytes, ExpectedReplyLength)) {
@@ -457,8 +475,10 @@ void LinkSession::onReceived()
             return;
         }
     }
-    // A bare acknowledgement answers only a block write or "END".
-    if (IsAckReply(bytes)
+    // A bare acknowledgement answers only a block write or "END", and only
+    // when nothing else came since the request went out: the 0x06 of a late
+    // frame arriving a byte at a time must not acknowledge a write.
+    if (firstInWindow && IsAckReply(bytes)
         && ((m_pending == Pending::Block && m_op == CommWrite) || m_pending == Pending::End))
         NextSessionStep();
 }
@@ -467,6 +487,16 @@ void LinkSession::NextSessionStep()
 {
     m_timer.stop();
     m_pending = Pending::None;
+    if (ResendCount > 0 && LinkState != 69 && !m_settling && m_active) {
+        // The request went out more than once and the radio may still answer
+        // an earlier copy: let the line fall quiet before the next request.
+        m_settling = true;
+        m_settleClock.start();
+        transport()->setReceiveThreshold(1);
+        m_settleTimer.start(m_timer.interval());
+        return;
+    }
+    m_settling = false;
     switch (LinkState) {
     case 1:
         LinkState = 2;
@@ -514,6 +544,12 @@ void LinkSession::PasswordQuestion()
     } else {
         EndSession(false);
     }
+}
+
+void LinkSession::stopSettling()
+{
+    m_settleTimer.stop();
+    m_settling = false;
 }
 
 // ---- time-out

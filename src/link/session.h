@@ -24,13 +24,22 @@
 // SessionUi::operationEnded; LinkSession::finished is emitted last.
 //
 // Each reply is accepted only while its own request is outstanding; bytes
-// that arrive while a question is open are dropped. After a restart (Retry, or
-// a password typed in the dialog) the block whose request went unanswered is
-// requested or written again, and counted once.
+// that arrive while a question is open are dropped. The acknowledgement 0x06
+// names no request, so it counts only when it is the only byte received since
+// its request went out: a byte of a late frame, or any other stray byte,
+// makes the reply invalid, and the request is sent again on the time-out.
+// When a request had to be sent again, the radio may still answer the earlier
+// copies: once it is answered, the session waits for the line to be quiet for
+// one reply time-out, dropping what arrives, before the next request, so such
+// a late answer cannot pass for the answer to the next one.
+//
+// After a restart (Retry, or a password typed in the dialog) the block whose
+// request went unanswered is requested or written again, and counted once.
 
 #include "link/frame.h"
 #include "link/linkstate.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -76,6 +85,9 @@ public:
 
     // True from StartSession until the end of EndSession.
     bool busy() const { return m_active; }
+    // True while the session waits for the line to fall quiet after a
+    // request that had to be sent again was answered.
+    bool settling() const { return m_settling; }
     // The operation this session runs (CommOperation when it started).
     int operation() const { return m_op; }
     // The identity of the radio from its last identify reply.
@@ -90,6 +102,7 @@ private:
 
     void onReceived();
     void onTimeout();
+    void stopSettling();
     bool SendFrame(const QByteArray& payload, int replyLength, Pending pending);
     void ResendFrame();
     void failOnPort();
@@ -113,6 +126,12 @@ private:
     LinkTransport* m_ownTransport = nullptr;
     SessionUi* m_ui = nullptr;
     QTimer m_timer;
+    // The quiet time after a request that was sent more than once.
+    QTimer m_settleTimer;
+    QElapsedTimer m_settleClock;
+    bool m_settling = false;
+    // Bytes received since the last request (or its resend) went out.
+    qint64 m_windowBytes = 0;
     Pending m_pending = Pending::None;
     int m_op = 0;
     bool m_active = false;

@@ -271,9 +271,9 @@ QString FormatUnits(qint64 units, int decimals, const QString& pattern)
     return formatDecimal(d, pattern);
 }
 
-qint64 ToneTimerWord(double hz)
+qint64 ToneTimerWord(double hz, int timesHz)
 {
-    if (!(hz > 0.0) || !std::isfinite(hz))
+    if (!(hz > 0.0) || !std::isfinite(hz) || timesHz <= 0)
         return 0;
-    return qint64(std::trunc(9600000.0 / (2.0 * hz)));
+    return qint64(std::trunc(9600000.0 / (double(timesHz) * hz)));
 }

@@ -62,9 +62,10 @@ QString FormatUnits(qint64 units, int decimals, const QString& pattern);
 // A tone in hertz as the records keep it: tenths of a hertz, a half to the
 // even neighbour (321.25 -> 3212, 321.75 -> 3218).
 inline qint64 ToneTenths(double hz) { return ScaledRound(hz, 1, HalfRounding::ToEven); }
-// The decoder's timer word of a tone: 9,600,000 / (2 x hz) truncated towards
-// zero (321.7 Hz -> 14920); 0 for a tone that is not above 0.
-qint64 ToneTimerWord(double hz);
+// The decoder's timer word of a tone: 9,600,000 / (timesHz x hz) truncated
+// towards zero (321.7 Hz -> 14920 with the settings' factor 2; a 2-tone
+// table entry uses 16); 0 for a tone that is not above 0.
+qint64 ToneTimerWord(double hz, int timesHz = 2);
 // A number with exactly one decimal, pattern "#0.0" ("0.0", "25.0",
 // "2043.8"), with "." whatever the locale.
 inline QString OneDecimalText(double value) { return FormatNumber(value, QStringLiteral("#0.0")); }

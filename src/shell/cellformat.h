@@ -4,12 +4,11 @@
 // grids show them (a tone index outside its list shows the list's first item).
 
 #include "data/records.h"
+#include "data/tonetexts.h"
 
 #include <QString>
 #include <QStringList>
 
-// The 51 CTCSS tone texts, index = CTCSS index ("62.5" .. "254.1").
-const QStringList& CtcssToneTexts();
 // The 512 DCS code texts, index = code: three octal digits and "N" ("023N").
 const QStringList& DcsCodeTexts();
 

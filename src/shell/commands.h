@@ -32,6 +32,9 @@ public:
     virtual void SizeControls() {}
     // Shows or hides the factory test view (tree node N14, mnuTestData).
     virtual void ShowTestMode(int on) { (void)on; }
+    // Redraws one row of a grid (0 channels: the row is the channel number;
+    // 2 FM presets); the column is not used.
+    virtual void ReShowGrid(int grid, int row, int column = 0) { (void)grid; (void)row; (void)column; }
     // Redraws column `col` of the channel grid for every used channel.
     virtual void ReShowCols(int col) { (void)col; }
     // Hides the in-cell editors Text1, Text2, Combo1 and ComboRScan,

@@ -1,8 +1,15 @@
 #include "shell/laterdialogs.h"
 
+#include "data/state.h"
 #include "dialogs/frmalert.h"
 #include "dialogs/frmcommubook.h"
 #include "dialogs/frmscan.h"
+#include "dialogs/frmtonetips.h"
+#include "editors/frmchedit.h"
+#include "editors/frmoption.h"
+#include "shell/commands.h"
+#include "shell/frmfunbtn.h"
+#include "signalling/frm2tone.h"
 #include "signalling/frm5tone.h"
 #include "signalling/frmdtmf.h"
 
@@ -37,12 +44,28 @@ bool ShowLaterDialog(LaterDialog dialog, QWidget* parent)
 
 void InstallLaterDialogs()
 {
-    // Each dialog's layer adds one line here as it arrives, e.g.
-    //   RegisterLaterDialog(LaterDialog::ChannelEdit,
-    //                       [](QWidget* p) { FrmCHEdit d(p); d.exec(); });
+    // The channel editor's OK changed the channel CurrentChannelNo: redraw
+    // its row.
+    RegisterLaterDialog(LaterDialog::ChannelEdit, [](QWidget* p) {
+        FrmCHEdit d(p);
+        if (d.exec() == QDialog::Accepted && Host())
+            Host()->ReShowGrid(0, CurrentChannelNo);
+    });
+    RegisterLaterDialog(LaterDialog::FunctionOptions, [](QWidget* p) {
+        FrmOption d(p);
+        d.exec();
+    });
+    FrmOption::SetKeyPicker([](QWidget* parent, int primed) {
+        PickedDigit = primed;
+        FrmFunBTN picker(parent);
+        picker.exec();
+        return PickedDigit;
+    });
     RegisterLaterDialog(LaterDialog::Scan, [](QWidget* p) { FrmScan d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Alarm, [](QWidget* p) { FrmAlert d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::RogerBeep, [](QWidget* p) { FrmToneTips d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::CommBook, [](QWidget* p) { FrmCommuBook d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::TwoTone, [](QWidget* p) { Frm2Tone d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
 }

@@ -50,7 +50,7 @@ public:
     void ReShowCols(const QVector<int>& columns);
     // Redraws one row: grid 0 row = channel number (1..513), grid 2 row =
     // preset row (1..100). Other grids and rows outside do nothing.
-    void ReShowGrid(int grid, int row, int column = 0);
+    void ReShowGrid(int grid, int row, int column = 0) override;
     // Commits the open FM in-cell edit (grid 2 only).
     void SaveOldGridData(int grid);
     // Lays the window out with the splitter at x twips (clamped; the clamped

@@ -120,30 +120,13 @@ void Frm5Tone::layOutControls()
 
 void Frm5Tone::installKeyFilters()
 {
-    KeyFilterSpec digits;
-    digits.allowed = QStringLiteral("0123456789");
-    digits.asciiOnly = true;
-    digits.maxLength = 5;
-    InstallKeyFilter(Text2, digits);
-
-    KeyFilterSpec hex;
-    hex.allowed = kHexDigits;
-    hex.upperCase = true;
-    hex.asciiOnly = true;
-    hex.maxLength = 40;
-    InstallKeyFilter(Text3, hex);
-    hex.maxLength = 24;
+    InstallKeyFilter(Text2, CharSetFilter(QStringLiteral("0123456789"), 5));
+    InstallKeyFilter(Text3, CharSetFilter(kHexDigits, 40, true));
     for (QLineEdit* box : Text4)
-        InstallKeyFilter(box, hex);
-    hex.maxLength = 12;
-    InstallKeyFilter(Text5, hex);
-
-    KeyFilterSpec name;
-    name.asciiOnly = true;
-    name.maxLength = 7;
-    InstallKeyFilter(Text7, name);
-    name.accept = [](QChar ch, const QString&) { return ch != QLatin1Char('\\') && ch != QLatin1Char('~'); };
-    InstallKeyFilter(Text6, name);
+        InstallKeyFilter(box, CharSetFilter(kHexDigits, 24, true));
+    InstallKeyFilter(Text5, CharSetFilter(kHexDigits, 12, true));
+    InstallKeyFilter(Text7, PrintableFilter(7));
+    InstallKeyFilter(Text6, PrintableFilter(7, QStringLiteral("\\~")));
 
     // Enter in the grid's editors moves between cells; installed after the
     // key filters so it comes first.

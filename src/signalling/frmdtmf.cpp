@@ -23,12 +23,7 @@ namespace {
 // The code boxes take the DTMF digits, "*" and "#", upper-casing a to d.
 KeyFilterSpec CodeFilter(int maxLength)
 {
-    KeyFilterSpec spec;
-    spec.allowed = QStringLiteral("0123456789*#ABCD");
-    spec.upperCase = true;
-    spec.asciiOnly = true;
-    spec.maxLength = maxLength;
-    return spec;
+    return CharSetFilter(QStringLiteral("0123456789*#ABCD"), maxLength, true);
 }
 
 }  // namespace
@@ -114,11 +109,7 @@ void FrmDTMF::CreateControls()
     for (int k = 1; k < 16; ++k)
         Text2[size_t(k)]->setText(QStringLiteral("AAAAAAAAAAAAAAABBBBBCCCC"));
 
-    KeyFilterSpec digits;
-    digits.allowed = QStringLiteral("0123456789");
-    digits.asciiOnly = true;
-    digits.maxLength = 5;
-    InstallKeyFilter(Text3, digits);
+    InstallKeyFilter(Text3, CharSetFilter(QStringLiteral("0123456789"), 5));
     Text3->installEventFilter(this);
 
     // Controls the dialog keeps outside its window and never uses.

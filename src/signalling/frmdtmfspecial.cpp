@@ -57,11 +57,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF* dtmf) : QDialog(dtmf), dtmf_(dtmf)
     Label2 = Named(new QLabel(Frame1), QStringLiteral("Label2"));
     Text1 = Named(new QLineEdit(QStringLiteral("000"), Frame1), QStringLiteral("Text1"));
     PlaceTwips(Text1, 1920, 360, 975, 330);
-    KeyFilterSpec digits;
-    digits.allowed = QStringLiteral("0123456789");
-    digits.asciiOnly = true;
-    digits.maxLength = 3;
-    InstallKeyFilter(Text1, digits);
+    InstallKeyFilter(Text1, CharSetFilter(QStringLiteral("0123456789"), 3));
     Text1->installEventFilter(this);
     setTabOrder(Combo1_0, Text1);
     setTabOrder(Text1, CommandOK);

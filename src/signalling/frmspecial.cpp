@@ -104,21 +104,11 @@ void FrmSpecial::buildControls()
     setTabOrder(Text1[0], Text1[1]);
     setTabOrder(Text1[1], Combo3);
 
-    KeyFilterSpec id;
-    id.allowed = QStringLiteral("0123456789A");
-    id.upperCase = true;
-    id.asciiOnly = true;
-    id.maxLength = 5;
     for (QLineEdit* box : Text1) {
-        InstallKeyFilter(box, id);
+        InstallKeyFilter(box, CharSetFilter(QStringLiteral("0123456789A"), 5, true));
         box->installEventFilter(this);
     }
-    KeyFilterSpec message;
-    message.allowed = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    message.upperCase = true;
-    message.asciiOnly = true;
-    message.maxLength = 16;
-    InstallKeyFilter(Text2, message);
+    InstallKeyFilter(Text2, CharSetFilter(QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 16, true));
 }
 
 void FrmSpecial::FillSpecialLists()

@@ -3,6 +3,7 @@
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,20 +49,6 @@ struct FilterDialog {
     }
 };
 
-// Types `text` a key at a time; characters outside ASCII arrive as an
-// input device gives them, as key events with their text.
-void Type(QWidget* w, const QString& text)
-{
-    for (QChar ch : text) {
-        if (ch.unicode() < 128) {
-            QTest::keyClicks(w, QString(ch));
-        } else {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(w, &press);
-        }
-    }
-}
-
 struct TypingCase {
     const char* name;
     KeyFilterSpec spec;
@@ -94,7 +81,7 @@ TEST(KeyFilter, TypedCharactersFollowTheRule)
     for (const TypingCase& c : cases) {
         FilterDialog d;
         InstallKeyFilter(d.a, c.spec);
-        Type(d.a, QString::fromUtf8(c.typed));
+        TypeText(d.a, QString::fromUtf8(c.typed));
         EXPECT_EQ(d.a->text(), QString::fromUtf8(c.expected)) << c.name;
     }
 }

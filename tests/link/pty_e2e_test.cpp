@@ -3,6 +3,7 @@
 #include "sessionfixture.h"
 
 #include "link/serialtransport.h"
+#include "data/defaults.h"
 #include "link/sim/ptyradio.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,7 +156,8 @@ TEST_F(PtyEndToEnd, RadioSimTool)
     tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"),
                {QStringLiteral("--quiet"), QStringLiteral("--password"), QStringLiteral("12"),
                 QStringLiteral("--band"), QStringLiteral("2"), QStringLiteral("--fault"),
-                QStringLiteral("drop:write:5"), QStringLiteral("--dump"), dump});
+                QStringLiteral("drop:write:5"), QStringLiteral("--fault"), QStringLiteral("lose:write:9"),
+                QStringLiteral("--dump"), dump});
     ASSERT_TRUE(tool.waitForStarted(5000));
     ASSERT_TRUE(tool.waitForReadyRead(5000));
     ComPortNumber = QString::fromLocal8Bit(tool.readLine()).trimmed();
@@ -169,8 +176,102 @@ TEST_F(PtyEndToEnd, RadioSimTool)
     const QByteArray memory = f.readAll();
     ASSERT_EQ(memory.size(), 0x8000);
     EXPECT_EQ(memory.mid(0x7A18, 4), QByteArray("12\xFF\xFF"));
-    EXPECT_EQ(memory.left(32), QByteArray(reinterpret_cast<const char*>(written.data()), 32));
+    // The first blocks include the one whose request was lost once.
+    EXPECT_EQ(memory.left(0x80), QByteArray(reinterpret_cast<const char*>(written.data()), 0x80));
     EXPECT_EQ(memory.mid(0x5B00, 256), QByteArray(reinterpret_cast<const char*>(written.data()) + 0x5B00, 256));
+}
+
+// Paced a byte at a time, a reply crosses the terminal as it would a
+// 9600-baud line: byte after byte, about 1 ms apart, after the request has
+// crossed.
+TEST_F(PtyEndToEnd, BytewiseRadioSendsItsRepliesAtTheLinesPace)
+{
+    pty.paced = true;
+    pty.byteWise = true;
+    serve();
+    const int fd = ::open(qPrintable(pty.path()), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    const QByteArray request = BuildFrame(ProgramPayload());
+    // A reader that wakes up late takes several bytes at once, so a busy
+    // machine may need a few tries to see the pieces.
+    int mostReads = 0;
+    for (int attempt = 0; attempt < 5 && mostReads < 2; ++attempt) {
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_EQ(::write(fd, request.constData(), size_t(request.size())), request.size());
+        QByteArray reply;
+        int reads = 0;
+        while (reply.size() < 9 && clock.elapsed() < 2000) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            char buffer[64];
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            reply.append(buffer, int(got));
+            ++reads;
+        }
+        EXPECT_TRUE(CheckReplyFrame(reply, 9));
+        // 13 request bytes and 9 reply bytes cross the line: about 23 ms.
+        EXPECT_GE(clock.nsecsElapsed(), 21'000'000);
+        mostReads = std::max(mostReads, reads);
+    }
+    ::close(fd);
+    EXPECT_GE(mostReads, 2);
+}
+
+// Over a 9600-baud line the radio's replies arrive a byte at a time. A late
+// reply, or an answer to an earlier copy of a resent request, then arrives
+// while a block write is outstanding; none of its bytes may acknowledge that
+// write. The radio also loses one later write request: the write must put
+// every planned block into the radio, or fail.
+TEST_F(PtyEndToEnd, LateRepliesNeverAcknowledgeAWrite)
+{
+    const struct {
+        const char* what;
+        QStringList faults;
+    } cases[] = {
+        {"password block answered late, block 0x0010 lost", {"delay:password:1:1:350", "lose:write:2"}},
+        {"a write acknowledged late, a later write lost", {"delay:write:3:1:350", "lose:write:6"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        useFaults(c.faults);
+        radio.memory().fill(char(0xFF));
+        PtyRadio line(&radio);
+        line.paced = true;
+        line.byteWise = true;
+        QString error;
+        ASSERT_TRUE(line.open(&error)) << error.toStdString();
+        ComPortNumber = line.path();
+        line.start();
+        Script().clear();
+        ui = ScriptedSessionUi();
+        // A small data set keeps the paced write short.
+        InitDefaultData();
+        const bool ok = run(CommWrite);
+        // Let what is still on the line arrive before the radio stops.
+        ModalMessages::spin(500);
+        line.stop();
+        EXPECT_EQ(Script().texts(), QStringList{text(ok ? 2005 : 2007)});
+        // The program recovers by sending the request again.
+        EXPECT_TRUE(ok);
+        if (!ok)
+            continue;
+        // Every planned block holds the image, every other block is blank.
+        QList<int> planned;
+        for (qint32 a = NextWriteBlock(-16, LastImageBlock, false); a != TransferComplete;
+             a = NextWriteBlock(a, LastImageBlock, false))
+            planned.append(a);
+        ASSERT_GT(planned.size(), 6);
+        for (int a = 0; a < RadioImageSize; a += 16) {
+            const QByteArray want = planned.contains(a)
+                ? QByteArray(reinterpret_cast<const char*>(written.data()) + a, 16)
+                : QByteArray(16, char(0xFF));
+            ASSERT_EQ(radio.memory().mid(a, 16), want) << "block " << QString::number(a, 16).toStdString();
+        }
+    }
 }
 
 // The radio's port goes away in the middle of a read (a USB adapter pulled

@@ -148,6 +148,32 @@ TEST(RadioSim, FaultsChangeTheChosenReplies)
     EXPECT_EQ(radio.feed(BuildFrame(EndPayload())).value(0).chunks.value(0).delayMs, 705);
 }
 
+// A lost request never reaches the radio: nothing is written or answered,
+// and only the log of what went by shows it.
+TEST(RadioSim, ALostRequestHasNoEffect)
+{
+    RadioSim radio;
+    RadioSim::Fault f;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("lose:write:2"), &f, nullptr));
+    radio.addFault(f);
+    answer(radio, ProgramPayload());
+    for (int a : {0x0000, 0x0010, 0x0020})
+        EXPECT_EQ(answer(radio, WritePayload(a, QByteArray(16, 'w'))).isEmpty(), a == 0x0010);
+    EXPECT_EQ(radio.memory().mid(0x0000, 16), QByteArray(16, 'w'));
+    EXPECT_EQ(radio.memory().mid(0x0010, 16), QByteArray(16, char(0xFF)));
+    EXPECT_EQ(radio.memory().mid(0x0020, 16), QByteArray(16, 'w'));
+    EXPECT_EQ(radio.addresses(Req::Write), (QList<int>{0x0000, 0x0020}));
+    ASSERT_EQ(radio.seen().size(), 4);
+    EXPECT_TRUE(radio.seen().at(2).lost);
+    EXPECT_EQ(radio.seen().at(2).address, 0x0010);
+    // A lost "PROGRAM" leaves the radio out of programming mode.
+    RadioSim other;
+    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("lose:program"), &f, nullptr));
+    other.addFault(f);
+    EXPECT_TRUE(answer(other, ProgramPayload()).isEmpty());
+    EXPECT_FALSE(other.programming());
+}
+
 TEST(RadioSim, FaultTexts)
 {
     const struct {
@@ -164,6 +190,7 @@ TEST(RadioSim, FaultTexts)
         {"delay:write:2:1:700", true, RadioSim::Fault::Delay, Req::Write, 2, 1, 700},
         {"split:identify:0", true, RadioSim::Fault::Split, Req::Identify, 0, 1, -1},
         {"wrongaddr:read:9", true, RadioSim::Fault::WrongAddress, Req::Read, 9, 1, -1},
+        {"lose:write:2", true, RadioSim::Fault::Lose, Req::Write, 2, 1, -1},
         {"explode", false, {}, {}, 0, 0, 0},
         {"drop:nothing", false, {}, {}, 0, 0, 0},
         {"drop:read:x", false, {}, {}, 0, 0, 0},

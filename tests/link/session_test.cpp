@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -90,6 +91,17 @@ protected:
             expectRadioHoldsTheImage(fullWriteOrder());
             EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
         }
+    }
+    // A full read from a full radio, or a full write to a blank one, with a
+    // fresh UI.
+    void prepareFullTransfer(int op)
+    {
+        radio.memory().fill(char(0xFF));
+        if (op == CommRead)
+            loadFullRadio();
+        else
+            FillFullRadioData();
+        ui = ScriptedSessionUi();
     }
     void clearRecords()
     {
@@ -465,17 +477,8 @@ TEST_F(SessionRun, FaultyRepliesAreResentAndNothingIsLost)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         Script().clear();
-        radio.clearLog();
-        radio.clearFaults();
-        RadioSim::Fault f;
-        ASSERT_TRUE(RadioSim::parseFault(QString::fromLatin1(c.fault), &f, nullptr));
-        radio.addFault(f);
-        radio.memory().fill(char(0xFF));
-        if (c.op == CommRead)
-            loadFullRadio();
-        else
-            FillFullRadioData();
-        ui = ScriptedSessionUi();
+        useFaults({QString::fromLatin1(c.fault)});
+        prepareFullTransfer(c.op);
         session.setReplyTimeout(c.resends ? 100 : 1000);
         ASSERT_TRUE(run(c.op));
         EXPECT_EQ(Script().texts(), QStringList{text(c.op == CommRead ? 2004 : 2005)});
@@ -487,6 +490,79 @@ TEST_F(SessionRun, FaultyRepliesAreResentAndNothingIsLost)
         EXPECT_EQ(radio.count(Req::End), 1);
         expectEveryBlockMovedOnce(c.op);
     }
+}
+
+// Replies handed over a byte at a time, as a serial line delivers them: a
+// late or repeated reply that arrives while the next request is outstanding
+// is never taken for that request's reply, though the radio also loses one
+// request. The operation recovers by sending the request again.
+TEST_F(SessionRun, StaleRepliesNeverAnswerTheNextRequest)
+{
+    transport.byteWise = true;
+    fastTimeouts();
+    const struct {
+        const char* what;
+        int op;
+        QStringList faults;
+    } cases[] = {
+        {"password reply twice, then a write lost", CommWrite, {"duplicate:password:1:1:0", "lose:write:2"}},
+        {"password reply late, then a write lost", CommWrite, {"delay:password:1:1:150", "lose:write:2"}},
+        {"write acknowledged late, then a write lost", CommWrite, {"delay:write:3:1:150", "lose:write:6"}},
+        {"identify reply twice", CommRead, {"duplicate:identify:1:1:0"}},
+        {"block reply late, then a read lost", CommRead, {"delay:read:6:1:150", "lose:read:8"}},
+        {"restart's END acknowledged late", CommWrite, {"drop:write:20:3", "delay:end:1:1:150"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script().clear();
+        useFaults(c.faults);
+        Script().queueAnswer(MessageService::Answer::Retry);
+        prepareFullTransfer(c.op);
+        ASSERT_TRUE(run(c.op));
+        EXPECT_EQ(Script().texts().last(), text(c.op == CommRead ? 2004 : 2005));
+        expectEveryBlockMovedOnce(c.op);
+    }
+}
+
+// After a resent request is answered the session waits for a quiet line;
+// a line that keeps chattering holds the next request up for three reply
+// time-outs at most, and the operation carries on.
+TEST_F(SessionRun, AChatteringLineHoldsTheNextRequestUpForAWhileOnly)
+{
+    struct ChatteringLine : SimTransport {
+        using SimTransport::SimTransport;
+        void chatter() { deliver(QByteArray(1, char(0x55))); }
+        bool write(const QByteArray& bytes) override
+        {
+            if (onWrite)
+                onWrite();
+            return SimTransport::write(bytes);
+        }
+        std::function<void()> onWrite;
+    } line{&radio};
+    session.setTransport(&line);
+    fastTimeouts();
+    FillFullRadioData();
+    useFaults({QStringLiteral("drop:write:5")});
+    QElapsedTimer quietWait;
+    qint64 held = -1;
+    line.onWrite = [&] {
+        if (quietWait.isValid() && held < 0)
+            held = quietWait.elapsed();  // the next request goes out
+    };
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (session.settling() && !quietWait.isValid())
+            quietWait.start();
+        if (quietWait.isValid() && held < 0 && quietWait.elapsed() < 2000)
+            line.chatter();
+    });
+    watch.start(5);
+    ASSERT_TRUE(run(CommWrite));
+    EXPECT_GE(held, 250);
+    EXPECT_LT(held, 1000);
+    expectRadioHoldsTheImage(fullWriteOrder());
+    session.setTransport(&transport);
 }
 
 TEST_F(SessionRun, ALostReplyIsSentAgainTwiceAtMost)
@@ -530,13 +606,7 @@ TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Script().clear();
-        radio.clearLog();
-        radio.clearFaults();
-        for (const QString& spec : c.faults) {
-            RadioSim::Fault f;
-            ASSERT_TRUE(RadioSim::parseFault(spec, &f, nullptr));
-            radio.addFault(f);
-        }
+        useFaults(c.faults);
         for (auto a : c.answers)
             Script().queueAnswer(a);
         radio.memory().fill(char(0xFF));

@@ -219,6 +219,18 @@ protected:
         fullImage = RadioImage;
     }
 
+    // The radio with a clean log and exactly these faults.
+    void useFaults(const QStringList& specs)
+    {
+        radio.clearLog();
+        radio.clearFaults();
+        for (const QString& spec : specs) {
+            RadioSim::Fault f;
+            ASSERT_TRUE(RadioSim::parseFault(spec, &f, nullptr)) << spec.toStdString();
+            radio.addFault(f);
+        }
+    }
+
     static QString text(int key) { return GetLangText(key); }
     // For tests that wait for time-outs.
     void fastTimeouts() { session.setReplyTimeout(100); }

@@ -152,6 +152,10 @@ TEST(Numbers, ToneWordsAndTimerWords)
         EXPECT_EQ(ToneTenths(c.hz), c.tenths) << c.hz;
         EXPECT_EQ(ToneTimerWord(c.hz), c.timer) << c.hz;
     }
+    // A 2-tone table entry divides by 16 x hz: 193 at 3106 Hz, 2083 at 288 Hz.
+    EXPECT_EQ(ToneTimerWord(3106.0, 16), 193);
+    EXPECT_EQ(ToneTimerWord(288.0, 16), 2083);
+    EXPECT_EQ(ToneTimerWord(321.7, 16), 1865);
     // One decimal, "." whatever the locale, a half away from zero.
     struct Text { double value; const char* shown; };
     const Text texts[] = {{0.0, "0.0"}, {2.5, "2.5"}, {25.0, "25.0"}, {2043.8, "2043.8"}, {0.05, "0.1"}, {1.0 / 3, "0.3"}};

@@ -111,27 +111,18 @@ TEST(Profile, WriteToAnUnwritablePlaceFails)
     EXPECT_FALSE(Profile::writeString(QStringLiteral("/nonexistent-dir/x.ini"), "S", "K", "V"));
 }
 
-// Each file is parsed once and read again only when it changes, whoever
-// changes it.
-TEST(Profile, ReadsTheFileAgainOnlyWhenItChanged)
+// A file replaced by another program (a new file of the same size) or grown
+// in place is read again too.
+TEST(Profile, AReplacedOrGrownFileIsReadAgain)
 {
     QTemporaryDir dir;
     QString path = writeFile(dir, "[S]\nK=one\n");
     EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("one"));
-    // Replaced by another program, with the same size.
     QFile::remove(path);
     path = writeFile(dir, "[S]\nK=two\n");
     EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("two"));
-    // Changed in place, longer, and again to the same size at once (within
-    // one tick of the file clock).
     writeFile(dir, "[S]\nK=three\n");
     EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("three"));
-    writeFile(dir, "[S]\nK=THREE\n");
-    EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("THREE"));
-    ASSERT_TRUE(Profile::writeString(path, "S", "K", "four"));
-    EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("four"));
-    QFile::remove(path);
-    EXPECT_EQ(Profile::readString(path, "S", "K", "gone"), QStringLiteral("gone"));
 }
 
 // Two programs changing the same file keep each other's keys: each write
@@ -163,4 +154,18 @@ TEST(Profile, ConcurrentWritersKeepEachOthersKeys)
             EXPECT_EQ(Profile::readString(path, "S", QStringLiteral("w%1k%2").arg(w).arg(k)), QString::number(k))
                 << w << "/" << k;
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
+}
+
+TEST(Profile, AFileChangedSinceTheLastReadIsReadAgain)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "[OTHER]\n1=aaa\n");
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("aaa"));
+    // Another program rewrites it at once: same size, likely the same time stamp.
+    writeFile(dir, "[OTHER]\n1=bbb\n");
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("bbb"));
+    ASSERT_TRUE(Profile::writeString(path, "OTHER", "1", "ccc"));
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("ccc"));
+    QFile::remove(path);
+    EXPECT_EQ(Profile::readString(path, "OTHER", "1", "gone"), QStringLiteral("gone"));
 }

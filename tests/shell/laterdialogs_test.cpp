@@ -39,6 +39,7 @@ TEST_F(LaterDialogs, HiddenMenuItemsOpenTheirDialogs)
     RadioData.Signalling.Scan.ScanEntryTone = 2;  // loading corrects it
     RadioData.Signalling.Alert.AlarmTime = 0;     // OK stores what is shown
     RadioData.CommBook[0].BookCallId = "1";
+    RadioData.Signalling.TwoTone.EncodeSetting3 = 30;  // shown as 1000, stored by OK
     const struct {
         const char* action;
         const char* form;
@@ -47,6 +48,8 @@ TEST_F(LaterDialogs, HiddenMenuItemsOpenTheirDialogs)
         {"MnuViewScan", "FrmScan", "CommandCancel"},
         {"MnuViewAlert", "FrmAlert", "CommandOK"},
         {"MnuCommBook", "FrmCommuBook", "CommandOK"},
+        {"MnuViewDTMF", "FrmDTMF", "CommandCancel"},
+        {"MnuView2Tone", "Frm2Tone", "CommandOK"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
@@ -61,5 +64,6 @@ TEST_F(LaterDialogs, HiddenMenuItemsOpenTheirDialogs)
     EXPECT_EQ(RadioData.Signalling.Scan.ScanEntryTone, 0);
     EXPECT_EQ(RadioData.Signalling.Alert.AlarmTime, 1);
     EXPECT_EQ(RadioData.CommBook[0].BookCallId.raw(), QByteArray("1    "));
+    EXPECT_EQ(RadioData.Signalling.TwoTone.EncodeSetting3, 10);
     EXPECT_TRUE(Script().shown.isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "shell/gridstate.h"
 #include "shell/laterdialogs.h"
 #include "shell/mainwindow.h"
+#include "support/freshdata.h"
 #include "support/qtprint.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
@@ -29,31 +30,13 @@
 
 #include <memory>
 
-inline void UseLanguage(int index)
-{
-    LangIndex = index;
-    LangFilePath = index == 2 ? QStringLiteral("/language/chinese.ini")
-                              : QStringLiteral("/language/english.ini");
-}
-
 // Fresh records and start-up values, as a new process has them after start-up.
 inline void FreshData()
 {
-    RadioData = RadioDataRecord();
-    SavedRadioData = RadioDataRecord();
-    ChannelTable = ChannelTableArray();
-    SavedChannelTable = ChannelTableArray();
-    ChannelClipboard = ChannelRecord();
-    SetProgramFolder(QString());
-    UseLanguage(1);
-    InitBilingualMessages();
-    InitButtonCaptions();
-    InitStartupDefaults();
     ClearGridSelection();
-    FeatureFlags = {0, 0, 0, 0};
     TestModeAvailable = false;
     TestModeOn = 0;
-    NewData();
+    FreshStartupData();
 }
 
 class ShellTest : public ::testing::Test {

@@ -10,6 +10,8 @@
 #include "data/ui/formview.h"
 #include "platform/programfolder.h"
 #include "signalling/frm5tone.h"
+#include "support/dialogfixture.h"
+#include "support/gridclicks.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
 
@@ -21,31 +23,8 @@
 
 #include <memory>
 
-class FiveToneTest : public ::testing::Test {
+class FiveToneTest : public DialogTest<Frm5Tone> {
 protected:
-    void SetUp() override
-    {
-        SelectVariant(UhfVariant());
-        SetProgramFolder(QString());
-        setLanguage(1);
-        RadioData = RadioDataRecord();
-        ChannelTable = ChannelTableArray();
-        InitStartupDefaults();
-        InitDefaultData();
-        Script().clear();
-    }
-    void TearDown() override
-    {
-        dialog.reset();
-        setLanguage(1);
-    }
-
-    static void setLanguage(int index)
-    {
-        LangIndex = index;
-        LangFilePath = index == 2 ? QStringLiteral("/language/chinese.ini") : QStringLiteral("/language/english.ini");
-    }
-
     static FiveToneRecord& data() { return RadioData.Signalling.FiveTone; }
     static FiveToneRecord& work() { return SignallingWorkCopy.FiveTone; }
 
@@ -59,39 +38,15 @@ protected:
         e.ToneLength = quint8(toneLength);
     }
 
-    Frm5Tone* load()
-    {
-        dialog = std::make_unique<Frm5Tone>();
-        return dialog.get();
-    }
-    // Loads and shows the dialog (for focus, clicks and in-cell editors).
-    Frm5Tone* show()
-    {
-        load();
-        dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-        dialog->activateWindow();
-        QApplication::processEvents();
-        return dialog.get();
-    }
-
     FormView view() const { return FormView(dialog.get()); }
     QString cell(int row, int col) const { return dialog->MSHFlexGrid1->TextMatrix(row, col); }
 
     // Makes (row, col) the grid's current cell as a click does.
-    void clickCell(int row, int col)
-    {
-        FlexGrid* g = dialog->MSHFlexGrid1;
-        g->scrollTo(g->Model()->index(row - 1, col - 1));
-        const QPoint at = g->viewport()->mapFrom(g, g->CellRect(row, col).center());
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
-    }
+    void clickCell(int row, int col) { ClickGridCell(dialog->MSHFlexGrid1, row, col); }
     static void typeInto(QWidget* w, const QString& keys)
     {
         w->setFocus();
         QTest::keyClicks(w, keys);
     }
     static void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
-
-    std::unique_ptr<Frm5Tone> dialog;
 };

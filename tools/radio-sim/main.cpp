@@ -107,6 +107,9 @@ int main(int argc, char** argv)
                                   QStringLiteral("file"));
     const QCommandLineOption paced(QStringLiteral("paced"),
                                    QStringLiteral("Answer at the pace of a 9600-baud line."));
+    const QCommandLineOption byteWise(QStringLiteral("bytewise"),
+                                      QStringLiteral("Send the replies a byte at a time, each when it\n"
+                                                     "would have crossed a 9600-baud line (implies --paced)."));
     const QCommandLineOption latency(QStringLiteral("latency"),
                                      QStringLiteral("Extra wait before every reply."),
                                      QStringLiteral("ms"), QStringLiteral("0"));
@@ -117,7 +120,7 @@ int main(int argc, char** argv)
                                   QStringLiteral("path"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Do not list the requests."));
-    p.addOptions({model, band, version, password, load, full, dump, paced, latency, fault, link, quiet});
+    p.addOptions({model, band, version, password, load, full, dump, paced, byteWise, latency, fault, link, quiet});
     p.process(app);
 
     RadioSim radio;
@@ -145,7 +148,8 @@ int main(int argc, char** argv)
     }
 
     PtyRadio pty(&radio);
-    pty.paced = p.isSet(paced);
+    pty.byteWise = p.isSet(byteWise);
+    pty.paced = p.isSet(paced) || pty.byteWise;
     if (!pty.open(&error))
         return fail(error);
     if (p.isSet(link)) {
@@ -155,12 +159,14 @@ int main(int argc, char** argv)
     }
     if (!p.isSet(quiet)) {
         pty.onRequest = [](const RadioSim::Seen& s) {
+            auto outcome = [](const RadioSim::Seen& s) {
+                return s.lost ? "  (lost on the way)" : s.answered ? "" : "  (no answer)";
+            };
             if (s.address >= 0)
                 std::fprintf(stderr, "%-9s %04X%s\n", qPrintable(RadioSim::requestName(s.request)),
-                             unsigned(s.address), s.answered ? "" : "  (no answer)");
+                             unsigned(s.address), outcome(s));
             else
-                std::fprintf(stderr, "%-9s%s\n", qPrintable(RadioSim::requestName(s.request)),
-                             s.answered ? "" : "  (no answer)");
+                std::fprintf(stderr, "%-9s%s\n", qPrintable(RadioSim::requestName(s.request)), outcome(s));
         };
     }
     std::printf("%s\n", qPrintable(pty.path()));

@@ -195,6 +195,26 @@ bool KeyFilterAccepts(const KeyFilterSpec& spec, QChar ch, const QString& text)
     return spec.allowed.contains(ch);
 }
 
+KeyFilterSpec CharSetFilter(const QString& allowed, int maxLength, bool upperCase)
+{
+    KeyFilterSpec spec;
+    spec.allowed = allowed;
+    spec.asciiOnly = true;
+    spec.maxLength = maxLength;
+    spec.upperCase = upperCase;
+    return spec;
+}
+
+KeyFilterSpec PrintableFilter(int maxLength, const QString& refused)
+{
+    KeyFilterSpec spec;
+    spec.asciiOnly = true;
+    spec.maxLength = maxLength;
+    if (!refused.isEmpty())
+        spec.accept = [refused](QChar ch, const QString&) { return ch.unicode() >= 32 && !refused.contains(ch); };
+    return spec;
+}
+
 void InstallKeyFilter(QLineEdit* box, KeyFilterSpec spec)
 {
     if (!box)

@@ -38,6 +38,13 @@ struct KeyFilterSpec {
     int maxLength = 0;
 };
 
+// The common rule: only the characters of `allowed` (codes above 127 never),
+// upper-cased first when asked, at most maxLength characters (0: as is).
+KeyFilterSpec CharSetFilter(const QString& allowed, int maxLength, bool upperCase = false);
+
+// Any printable ASCII character but those of `refused`, at most maxLength.
+KeyFilterSpec PrintableFilter(int maxLength, const QString& refused = QString());
+
 // Installs the filter on `box` (it lives as long as the box). Installing
 // again replaces the previous rule.
 void InstallKeyFilter(QLineEdit* box, KeyFilterSpec spec);

@@ -4,3 +4,4 @@
 constexpr int TwipsPerPixel = 15;
 constexpr int TwipsToPixels(double twips) { return int(twips / TwipsPerPixel + 0.5); }
 constexpr double PixelsToTwips(int pixels) { return double(pixels) * TwipsPerPixel; }
+

@@ -143,12 +143,18 @@ void PtyRadio::run()
                 }
                 for (const RadioSim::Chunk& c : r.chunks) {
                     at += std::chrono::milliseconds(c.delayMs);
-                    Clock::time_point arrives = at;
-                    if (paced) {
-                        arrives = std::max(at, outFree) + int(c.bytes.size()) * byteTime;
-                        outFree = arrives;
+                    if (!paced) {
+                        due.emplace(at, c.bytes);
+                    } else if (!byteWise) {
+                        outFree = std::max(at, outFree) + int(c.bytes.size()) * byteTime;
+                        due.emplace(outFree, c.bytes);
+                    } else {
+                        outFree = std::max(at, outFree);
+                        for (const char byte : c.bytes) {
+                            outFree += byteTime;
+                            due.emplace(outFree, QByteArray(1, byte));
+                        }
                     }
-                    due.emplace(arrives, c.bytes);
                 }
             }
         } else if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR))) {

@@ -4,7 +4,7 @@
 // at once and answered by the RadioSim. Optionally paced as a 9600-baud line
 // (10 bits a byte, about 1.04 ms): a request is answered only after its bytes
 // would have crossed the line, and each reply arrives when its last byte would
-// have.
+// have, or, byte by byte, each byte when it would have crossed the line.
 //
 // run() serves in the calling thread until stop(); start() serves in a thread
 // of its own. Touch the RadioSim only while the radio is not serving.
@@ -31,6 +31,9 @@ public:
 
     // 9600-baud pacing; off by default.
     bool paced = false;
+    // When paced, the replies go out a byte at a time, each at its own time,
+    // so the program sees them arrive as on a real line.
+    bool byteWise = false;
     // Line time of one byte in microseconds when paced.
     double byteTimeUs = 10.0 * 1e6 / 9600.0;
     // Called in the serving thread after every request, with the request as seen.

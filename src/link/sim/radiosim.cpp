@@ -18,6 +18,15 @@ quint8 byteAt(const QByteArray& b, int i)
     return quint8(b.at(i));
 }
 
+// Counts a request of kind `r` against the fault; true when the fault hits it.
+bool faultHits(RadioSim::Fault& f, RadioSim::Request r)
+{
+    if (f.on != RadioSim::Request::Any && f.on != r)
+        return false;
+    ++f.seen;
+    return f.nth == 0 || (f.seen >= f.nth && f.seen < f.nth + f.count);
+}
+
 int checksumOf(const QByteArray& frameWithoutTail)
 {
     int sum = 0;
@@ -155,6 +164,13 @@ RadioSim::Response RadioSim::answer(Request r, const QByteArray& f, const QByteA
     Seen s;
     s.request = r;
     s.frame = f;
+    if (r == Request::Read || r == Request::PasswordBlock || r == Request::Write)
+        s.address = (byteAt(payload, 1) << 8) | byteAt(payload, 2);
+    if (lostOnTheWay(r)) {
+        s.lost = true;
+        m_seen.append(s);
+        return resp;
+    }
     QByteArray reply;
     switch (r) {
     case Request::Program:
@@ -175,9 +191,8 @@ RadioSim::Response RadioSim::answer(Request r, const QByteArray& f, const QByteA
         break;
     case Request::Read:
     case Request::PasswordBlock: {
-        const int address = (byteAt(payload, 1) << 8) | byteAt(payload, 2);
+        const int address = s.address;
         const int length = byteAt(payload, 3);
-        s.address = address;
         if (m_programming && length > 0 && length <= MaxPayload - 5 && address + length <= MemorySize) {
             QByteArray p = payload.left(4);
             p[0] = 'W';
@@ -188,9 +203,8 @@ RadioSim::Response RadioSim::answer(Request r, const QByteArray& f, const QByteA
         break;
     }
     case Request::Write: {
-        const int address = (byteAt(payload, 1) << 8) | byteAt(payload, 2);
+        const int address = s.address;
         const int length = byteAt(payload, 3);
-        s.address = address;
         if (m_programming && length > 0 && address + length <= MemorySize) {
             const bool inImage = address + length <= ImageEnd;
             const bool inTestArea = address >= TestAreaFirst && address + length <= TestAreaEnd;
@@ -218,14 +232,19 @@ RadioSim::Response RadioSim::answer(Request r, const QByteArray& f, const QByteA
     return resp;
 }
 
+bool RadioSim::lostOnTheWay(Request r)
+{
+    bool lost = false;
+    for (Fault& f : m_faults)
+        if (f.kind == Fault::Lose && faultHits(f, r))
+            lost = true;
+    return lost;
+}
+
 void RadioSim::applyFaults(Request r, Response* resp)
 {
     for (Fault& f : m_faults) {
-        if (f.on != Request::Any && f.on != r)
-            continue;
-        ++f.seen;
-        const bool hit = f.nth == 0 || (f.seen >= f.nth && f.seen < f.nth + f.count);
-        if (!hit || resp->chunks.isEmpty())
+        if (f.kind == Fault::Lose || !faultHits(f, r) || resp->chunks.isEmpty())
             continue;
         QByteArray& b = resp->chunks.first().bytes;
         const bool framed = b.size() > 1;
@@ -273,6 +292,8 @@ void RadioSim::applyFaults(Request r, Response* resp)
         case Fault::Duplicate:
             resp->chunks.append(Chunk{b, f.param < 0 ? 400 : f.param});
             break;
+        case Fault::Lose:
+            break;
         }
     }
 }
@@ -281,7 +302,7 @@ int RadioSim::count(Request r) const
 {
     int n = 0;
     for (const Seen& s : m_seen)
-        if (r == Request::Any || s.request == r)
+        if (!s.lost && (r == Request::Any || s.request == r))
             ++n;
     return n;
 }
@@ -290,7 +311,7 @@ QList<int> RadioSim::addresses(Request r) const
 {
     QList<int> out;
     for (const Seen& s : m_seen)
-        if (s.request == r)
+        if (!s.lost && s.request == r)
             out.append(s.address);
     return out;
 }
@@ -337,6 +358,8 @@ bool RadioSim::parseFault(const QString& text, Fault* out, QString* error)
         f.kind = Fault::Split;
     else if (kind == QLatin1String("duplicate"))
         f.kind = Fault::Duplicate;
+    else if (kind == QLatin1String("lose"))
+        f.kind = Fault::Lose;
     else if (kind == QLatin1String("noend")) {
         f.kind = Fault::Drop;
         f.on = Request::End;
@@ -395,10 +418,13 @@ QString RadioSim::faultHelp()
         "           missing), long (one byte too many), wrongaddr (block reply for\n"
         "           another address), delay (reply ms late, default 400), split (reply\n"
         "           in two pieces ms apart, default 20), duplicate (reply sent again\n"
-        "           ms later, default 400), noend (no answer to any \"END\")\n"
+        "           ms later, default 400), lose (the request never reaches the\n"
+        "           radio: nothing is written, nothing answered), noend (no answer\n"
+        "           to any \"END\")\n"
         "  request: any (default), program, identify, password, read, write, end\n"
         "  nth:     the first matching request hit, 1-based (default 1; 0 = every one)\n"
         "  count:   how many matching requests in a row (default 1)\n"
         "  ms:      the wait of delay, split and duplicate\n"
-        "Example: --fault drop:read:10 --fault noend\n");
+        "Example: --fault drop:read:10 --fault noend\n"
+        "         --fault delay:password:1:1:350 --fault lose:write:2\n");
 }

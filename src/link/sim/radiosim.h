@@ -10,9 +10,10 @@
 // programming mode. Requests that do not frame or check are ignored, as are
 // unknown ones. The password lies in the memory at 0x7A18..0x7A1B.
 //
-// Faults can be injected on the replies to chosen requests; every request
-// seen is recorded, and so is every write outside the image (0x0000..0x5BFF)
-// and the test area (0x7FC0..0x7FDF).
+// Faults can be injected on the replies to chosen requests, or a chosen
+// request can be lost on its way to the radio; every request seen is
+// recorded, and so is every write outside the image (0x0000..0x5BFF) and the
+// test area (0x7FC0..0x7FDF).
 
 #include <QByteArray>
 #include <QList>
@@ -35,6 +36,7 @@ public:
             Delay,           // the reply comes `param` ms late (default 400, past the time-out)
             Split,           // the reply comes in two pieces, the second `param` ms later (default 20)
             Duplicate,       // the reply is sent twice, the copy `param` ms later (default 400)
+            Lose,            // the request never reaches the radio: no effect, no reply
         };
         Kind kind = Drop;
         Request on = Request::Any;  // the requests it applies to
@@ -46,8 +48,9 @@ public:
 
     // Parses "kind[:request[:nth[:count[:ms]]]]", e.g. "drop:read:3",
     // "silent:any:5:3" (no reply to requests 5, 6 and 7), "delay:write:2:1:700",
-    // "noend". Kinds: drop, silent, corrupt, short, long, wrongaddr, delay,
-    // split, duplicate, noend; requests: any, program, identify, password, read,
+    // "lose:write:2" (the second block write never reaches the radio), "noend".
+    // Kinds: drop, silent, corrupt, short, long, wrongaddr, delay, split,
+    // duplicate, lose, noend; requests: any, program, identify, password, read,
     // write, end. False with `error` set when the text does not parse.
     static bool parseFault(const QString& text, Fault* out, QString* error);
     static QString faultHelp();
@@ -70,6 +73,7 @@ public:
         int address = -1;  // block requests
         QByteArray frame;
         bool answered = false;
+        bool lost = false;  // lost on its way: the radio never got it
     };
 
     RadioSim();
@@ -98,9 +102,10 @@ public:
 
     bool programming() const { return m_programming; }
     const QList<Seen>& seen() const { return m_seen; }
-    // Counts the seen requests of one kind (Any counts all).
+    // Counts the seen requests of one kind (Any counts all); lost requests
+    // do not count.
     int count(Request r) const;
-    // Block addresses of the seen reads or writes, in order.
+    // Block addresses of the seen reads or writes, in order, lost ones left out.
     QList<int> addresses(Request r) const;
     // Block writes outside the image and the test area.
     const QList<int>& strayWrites() const { return m_strayWrites; }
@@ -111,6 +116,7 @@ public:
 private:
     Response answer(Request r, const QByteArray& frame, const QByteArray& payload);
     QByteArray frame(const QByteArray& payload) const;
+    bool lostOnTheWay(Request r);
     void applyFaults(Request r, Response* resp);
 
     QByteArray m_memory;

@@ -43,8 +43,17 @@ bool SimTransport::write(const QByteArray& bytes)
             at += c.delayMs;
             const QByteArray piece = c.bytes;
             QTimer::singleShot(at, Qt::PreciseTimer, this, [this, piece, session] {
-                if (m_open && session == m_session)
-                    deliver(piece);
+                if (!byteWise) {
+                    if (m_open && session == m_session)
+                        deliver(piece);
+                    return;
+                }
+                // The receiver may answer, send or close between two bytes.
+                for (const char byte : piece) {
+                    if (!m_open || session != m_session)
+                        return;
+                    deliver(QByteArray(1, byte));
+                }
             });
         }
     }

@@ -26,6 +26,9 @@ public:
     // `n`-th write on (1-based; 0 = never).
     int failOpens = 0;
     int failWritesFrom = 0;
+    // Each piece of a reply is handed over a byte at a time, as a serial
+    // line delivers it; off: a piece arrives whole.
+    bool byteWise = false;
 
     int opens = 0;
     int closes = 0;

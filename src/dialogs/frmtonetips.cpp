@@ -1,0 +1,204 @@
+#include "dialogs/frmtonetips.h"
+
+#include "data/langtext.h"
+#include "data/records.h"
+#include "data/rogerpatterns.h"
+#include "data/state.h"
+#include "data/ui/combohelpers.h"
+#include "dialogs/rogerbeepplayer.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+RogerBeepPattern& Pattern(int n)
+{
+    return RadioData.RogerBeepTable[size_t(qBound(1, n, RogerBeepPatternCount) - 1)];
+}
+
+}  // namespace
+
+FrmToneTips::FrmToneTips(QWidget* parent, std::unique_ptr<ToneOutput> output,
+                         std::unique_ptr<ToneClock> clock)
+    : QDialog(parent)
+{
+    player_ = std::make_unique<RogerBeepPlayer>([this] { return CurrentPatternNo; },
+                                                std::move(output), std::move(clock));
+    CreateControls();
+
+    // Loading: the first tab, its captions, the lists and the pattern shown.
+    CurrentPatternNo = TabStrip1->currentIndex() + 1;
+    SetRogerBeepCaptions();
+    FillRogerBeepLists();
+    ShowRogerBeepPattern();
+
+    ConnectHandlers();
+}
+
+FrmToneTips::~FrmToneTips()
+{
+    StopRogerBeepPlay();
+}
+
+void FrmToneTips::ConnectHandlers()
+{
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    // A list's handler runs on every change of its selection, from code or
+    // the user, and also when the user picks the item already shown: a stored
+    // value the list has no item for stays until the user picks one.
+    auto onChoice = [this](QComboBox* combo, auto handler) {
+        connect(combo, &QComboBox::currentIndexChanged, this, handler);
+        connect(combo, &QComboBox::activated, this, handler);
+    };
+    onChoice(Combo1_0, [this] { Combo1_Click(); });
+    onChoice(Combo2_0, [this] { Combo2_Click(); });
+    for (int k = 0; k < RogerBeepPattern::ToneCount; ++k) {
+        onChoice(Combo3[size_t(k)], [this, k] { Combo3_Click(k); });
+        onChoice(Combo4[size_t(k)], [this, k] { Combo4_Click(k); });
+    }
+    connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2_0, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
+    connect(player_.get(), &RogerBeepPlayer::Finished, this, [this] { StopRogerBeepPlay(); });
+}
+
+void FrmToneTips::FillRogerBeepLists()
+{
+    QStringList repeat{GetBuiltinText(29200)};
+    for (int i = 1; i <= 10; ++i)
+        repeat << QString::number(i);
+    FillComboItems(Combo1_0, repeat);
+
+    QStringList tenths;  // 0, 10 .. 2550
+    for (int i = 0; i <= 255; ++i)
+        tenths << QString::number(10 * i);
+    FillComboItems(Combo2_0, tenths);
+
+    QStringList freqs{GetBuiltinText(29201)};  // None, 400 .. 2550
+    for (int i = 40; i <= 255; ++i)
+        freqs << QString::number(10 * i);
+    for (int k = 0; k < RogerBeepPattern::ToneCount; ++k) {
+        FillComboItems(Combo3[size_t(k)], freqs);
+        FillComboItems(Combo4[size_t(k)], tenths);
+    }
+
+    QStringList stored{GetBuiltinText(29201)};  // None, 10 .. 2550
+    for (int i = 1; i <= 255; ++i)
+        stored << QString::number(10 * i);
+    FillComboItems(Combo5, stored);
+}
+
+// Shows pattern CurrentPatternNo. Showing never writes: the selections run
+// with the handlers silenced, so a stored value without an item shows as the
+// list's first item and stays as it is.
+void FrmToneTips::ShowRogerBeepPattern()
+{
+    const RogerBeepPattern& p = Pattern(CurrentPatternNo);
+    SelectComboQuietly(Combo1_0, p.RepeatCount);
+    SelectComboQuietly(Combo2_0, p.RepeatInterval);
+    for (int k = 0; k < RogerBeepPattern::ToneCount; ++k) {
+        const RogerBeepTone& t = p.Tones[size_t(k)];
+        QComboBox* freq = Combo3[size_t(k)];
+        SelectComboQuietly(freq, ComboIndexOfText(freq, ComboTextByIndex(Combo5, t.Freq), 0));
+        SelectComboQuietly(Combo4[size_t(k)], t.Duration);
+    }
+    Picture1_0->update();
+}
+
+void FrmToneTips::TabStrip1_Click()
+{
+    const int n = TabStrip1->currentIndex() + 1;
+    if (n < 1 || n == CurrentPatternNo)
+        return;
+    CurrentPatternNo = n;
+    ShowRogerBeepPattern();
+}
+
+void FrmToneTips::Combo1_Click()
+{
+    const int v = Combo1_0->currentIndex();
+    RogerBeepPattern& p = Pattern(CurrentPatternNo);
+    if (v < 0 || v == p.RepeatCount)
+        return;
+    // The last valid pattern cannot be switched off.
+    if (CountValidPatterns() == 1 && v == 0) {
+        SelectComboQuietly(Combo1_0, p.RepeatCount);
+        return;
+    }
+    p.RepeatCount = qint16(v);
+    ValidateChannelPatterns();
+}
+
+void FrmToneTips::Combo2_Click()
+{
+    const int v = Combo2_0->currentIndex();
+    if (v >= 0)
+        Pattern(CurrentPatternNo).RepeatInterval = qint16(v);
+}
+
+void FrmToneTips::Combo3_Click(int tone)
+{
+    QComboBox* freq = Combo3[size_t(tone)];
+    if (freq->currentIndex() < 0)
+        return;
+    SelectComboByText(Combo5, freq->currentText());
+    Pattern(CurrentPatternNo).Tones[size_t(tone)].Freq = qint16(qMax(0, Combo5->currentIndex()));
+    Picture1_0->update();
+}
+
+void FrmToneTips::Combo4_Click(int tone)
+{
+    QComboBox* length = Combo4[size_t(tone)];
+    const int v = length->currentIndex();
+    RogerBeepPattern& p = Pattern(CurrentPatternNo);
+    RogerBeepTone& t = p.Tones[size_t(tone)];
+    if (v < 0 || v == t.Duration)
+        return;
+    // With one valid pattern left, the shown pattern keeps a tone with a
+    // length. Judged by the stored lengths of the other tones: a length the
+    // list has no item for still counts.
+    if (CountValidPatterns() == 1 && v == 0) {
+        bool anyOther = false;
+        for (int k = 0; k < RogerBeepPattern::ToneCount; ++k)
+            anyOther = anyOther || (k != tone && p.Tones[size_t(k)].Duration > 0);
+        if (!anyOther) {
+            SelectComboQuietly(length, t.Duration);
+            return;
+        }
+    }
+    t.Duration = qint16(v);
+    Picture1_0->update();
+    ValidateChannelPatterns();
+}
+
+void FrmToneTips::Command1_Click()
+{
+    if (!player_->PreparePatternPlay(CurrentPatternNo))
+        return;
+    Command1_0->setEnabled(false);
+    player_->PlayPattern();
+}
+
+void FrmToneTips::StopRogerBeepPlay()
+{
+    player_->Stop();
+    Command1_0->setEnabled(true);
+}
+
+void FrmToneTips::Command2_Click()
+{
+    StopRogerBeepPlay();
+}
+
+void FrmToneTips::CommandClose_Click()
+{
+    accept();
+}
+
+void FrmToneTips::done(int result)
+{
+    StopRogerBeepPlay();
+    QDialog::done(result);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Plays a roger-beep pattern: each tone of the pattern for its length (a tone
+// below 50 Hz as silence, a length of 5 ms or less passed over), then the
+// pattern's interval, exactly as many passes as its repeat count. The player never blocks: a timer moves it from
+// tone to tone while the window stays responsive.
+//
+// The pattern number is asked anew before every tone, and the tone is read
+// from RadioData at that moment, so edits and a change of the shown pattern
+// take effect from the next tone on. The repeat count and the interval are
+// those of the pattern when the playback was prepared.
+
+#include "platform/toneclock.h"
+#include "platform/toneoutput.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+
+// The sum of the positive tone lengths of pattern n, in ms (0 outside 1..8).
+int GetPatternLength(int n);
+
+class RogerBeepPlayer : public QObject {
+    Q_OBJECT
+public:
+    // `patternNo` gives the number of the pattern to play (1..8). Null output
+    // or clock: the audio device and a precise timer.
+    RogerBeepPlayer(std::function<int()> patternNo, std::unique_ptr<ToneOutput> output = nullptr,
+                    std::unique_ptr<ToneClock> clock = nullptr, QObject* parent = nullptr);
+    ~RogerBeepPlayer() override;
+
+    // Clears the stop request and latches the repeat count and the interval
+    // of pattern n. True when the pattern has a tone to play.
+    bool PreparePatternPlay(int n);
+    // Starts the prepared playback and returns at once; Finished follows when
+    // it has played every pass (at once for a repeat count of 0 or less). A
+    // playback still running is stopped first.
+    void PlayPattern();
+    // Ends a running playback at once, silencing the output. No Finished.
+    void Stop();
+
+    bool IsPlaying() const { return playing_; }
+    bool StopRequested() const { return stopRequested_; }
+
+signals:
+    void Finished();
+
+private:
+    void Step();
+    void Finish();
+
+    std::function<int()> patternNo_;
+    std::unique_ptr<ToneOutput> output_;
+    std::unique_ptr<ToneClock> clock_;
+    bool stopRequested_ = false;
+    qint32 playRepeatCount_ = 0;
+    qint32 playIntervalMs_ = 0;
+    bool playing_ = false;
+    qint32 passes_ = 0;  // passes completed
+    int nextTone_ = 0;   // 0..13 a tone, 14 the interval, 15 the pass is over
+};

@@ -1,0 +1,95 @@
+// The channel and option editors opened from the main window, as a user
+// does: the grid's double-click, the menu item and the tree node.
+#include "shellfixture.h"
+
+#include "data/modifiedcheck.h"
+#include "editors/frmchedit.h"
+#include "editors/frmoption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs `act` on the modal dialog of type D once it is open.
+template <typename D>
+void WhenOpen(const std::function<void(D&)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        act(*d);
+    });
+}
+
+class EditorDialogsTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        InstallLaterDialogs();
+    }
+    void TearDown() override
+    {
+        RegisterLaterDialog(LaterDialog::FunctionOptions, nullptr);
+        ShellTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(EditorDialogsTest, OkInTheChannelEditorRedrawsTheRowAndTheDataCountAsModified)
+{
+    open();
+    ASSERT_FALSE(IsDataChanged());
+    ASSERT_EQ(cell(0, 40, 1), QString());
+    grid(0)->SetCurrentCell(40, 2);
+    WhenOpen<FrmCHEdit>([](FrmCHEdit& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Channel Edit--- CH 40"));
+        d.Text1[0]->setText(QStringLiteral("446.5"));
+        d.Text1[10]->setText(QStringLiteral("446.5"));
+        d.Text1[2]->setText(QStringLiteral("Q"));
+        d.CommandOK->click();
+    });
+    w->MSFlexGrid1_DblClick(0);
+    EXPECT_EQ(cell(0, 40, 1), QStringLiteral("446.50000"));
+    EXPECT_TRUE(cell(0, 40, 3).startsWith(QLatin1Char('Q')));
+    EXPECT_TRUE(IsDataChanged());
+
+    // Cancel changes nothing; an empty receive box deletes the channel.
+    WhenOpen<FrmCHEdit>([](FrmCHEdit& d) {
+        d.Text1[0]->clear();
+        d.CommandCancel->click();
+    });
+    w->MSFlexGrid1_DblClick(0);
+    EXPECT_EQ(cell(0, 40, 1), QStringLiteral("446.50000"));
+    WhenOpen<FrmCHEdit>([](FrmCHEdit& d) {
+        d.Text1[0]->clear();
+        d.CommandOK->click();
+    });
+    w->MSFlexGrid1_DblClick(0);
+    EXPECT_EQ(cell(0, 40, 1), QString());
+    EXPECT_FALSE(IsDataChanged());
+}
+
+TEST_F(EditorDialogsTest, TheMenuItemAndTheTreeNodeOpenTheFunctionOptions)
+{
+    open();
+    WhenOpen<FrmOption>([](FrmOption& d) {
+        d.Check1[3]->setChecked(true);
+        d.CommandOK->click();
+    });
+    w->Action(QStringLiteral("MnuViewSetMode"))->trigger();
+    EXPECT_EQ(RadioData.Signalling.Options.ChannelMenuLock, 1);
+    EXPECT_TRUE(IsDataChanged());
+
+    WhenOpen<FrmOption>([](FrmOption& d) {
+        d.Check1[3]->setChecked(false);
+        d.CommandCancel->click();
+    });
+    tvTreeView_NodeClick(QStringLiteral("N4"));
+    EXPECT_EQ(RadioData.Signalling.Options.ChannelMenuLock, 1);
+}
