@@ -86,8 +86,9 @@ TEST(DtmfText, OwnIdIsNormalisedAndWrittenBack)
         EXPECT_EQ(d.OwnIdLength, c.lengthAfter) << c.stored;
         EXPECT_EQ(TrimFixedString(d.OwnId), QLatin1String(c.shown)) << c.stored;
         const QByteArray raw = d.OwnId.raw();
-        if (c.lengthAfter < 5)
+        if (c.lengthAfter < 5) {
             EXPECT_EQ(raw.at(c.lengthAfter), '\0') << c.stored;
+        }
     }
     DtmfRecord d;
     d.OwnIdLength = 3;

@@ -23,8 +23,9 @@ TEST(TwoTone, DecodeFormatsNameTheirToneBoxes)
         const TwoToneFormatBoxes b = DecodeFormatBoxes(c.format);
         EXPECT_EQ(b.first, c.first) << c.format;
         EXPECT_EQ(b.second, c.second) << c.format;
-        if (c.format >= 0 && c.format < 12)
+        if (c.format >= 0 && c.format < 12) {
             EXPECT_EQ(formats[c.format], QStringLiteral("%1-%2").arg(letters[c.first]).arg(letters[c.second]));
+        }
     }
 }
 

@@ -202,8 +202,9 @@ TEST_F(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(got[i].tone, want[i].tone);
-        if (want[i].tone)
+        if (want[i].tone) {
             EXPECT_NEAR(got[i].hz, want[i].hz, 0.02 * want[i].hz);
+        }
         EXPECT_NEAR(got[i].ms, want[i].ms, 20.0);
         worst = std::max(worst, std::abs(got[i].ms - want[i].ms));
     }

@@ -129,7 +129,7 @@ TEST_F(BookDialog, TheEditorTakesOnlyWhatItsColumnAcceptsByEveryPath)
     }
     // Characters above 127 and pasted text do not pass.
     Enter(dlg, 20, 2);
-    for (const QString ch : {QStringLiteral("A"), QString::fromUtf8("é"), QString::fromUtf8("中"), QStringLiteral("B")}) {
+    for (const QString& ch : {QStringLiteral("A"), QString::fromUtf8("é"), QString::fromUtf8("中"), QStringLiteral("B")}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
         QApplication::sendEvent(dlg.Text1, &press);
     }

@@ -33,6 +33,22 @@ void ExpectLabelsFit(const Dialog& dlg)
     EXPECT_LT(dlg.CommandOK->geometry().right(), dlg.CommandCancel->x());
 }
 
+// Each item fits the list: a list as wide as a fresh list holding the same
+// items asks for.
+template <size_t N>
+void ExpectItemsFit(const std::array<QComboBox*, N>& lists)
+{
+    for (const QComboBox* combo : lists) {
+        if (combo->isHidden() || combo->count() == 0)
+            continue;
+        QComboBox probe;
+        probe.setFont(combo->font());
+        for (int i = 0; i < combo->count(); ++i)
+            probe.addItem(combo->itemText(i));
+        EXPECT_GE(combo->width(), probe.sizeHint().width()) << combo->objectName().toStdString();
+    }
+}
+
 }  // namespace
 
 TEST_F(DialogLayout, LabelsStandWholeBeforeTheirLists)
@@ -44,5 +60,22 @@ TEST_F(DialogLayout, LabelsStandWholeBeforeTheirLists)
         ExpectLabelsFit(scan);
         FrmAlert alert;
         ExpectLabelsFit(alert);
+    }
+}
+
+// Every item of a dialog's visible lists shows whole in its closed list, in
+// either language.
+TEST_F(DialogLayout, ListItemsShowWhole)
+{
+    UseChannels({1, 2});
+    RadioData.Signalling.Scan.ScanMode = 1;
+    RadioData.Signalling.Scan.PriorityMode = 3;  // the revert list holds every item
+    for (int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        UseLanguage(lang);
+        FrmScan scan;
+        ExpectItemsFit(scan.Combo1);
+        FrmAlert alert;
+        ExpectItemsFit(alert.Combo1);
     }
 }

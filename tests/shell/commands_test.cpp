@@ -107,16 +107,18 @@ TEST_F(Commands, NewAndInitQuestionFlow)
         EXPECT_EQ(Script().texts(), c.texts);
         EXPECT_EQ(redrawn(), c.reset);
         EXPECT_EQ(InitMode, 0);
-        if (!c.reset && c.modified)
+        if (!c.reset && c.modified) {
             EXPECT_TRUE(IsDataChanged());
+        }
         if (c.reset) {
             EXPECT_FALSE(IsDataChanged());
             EXPECT_TRUE(DataIsNew);
             EXPECT_EQ(DataFileName, QStringLiteral("new.dat"));
         }
         for (const QString& f : files)
-            if (!f.isEmpty())
+            if (!f.isEmpty()) {
                 EXPECT_EQ(QFileInfo(f).size(), 70015);
+            }
     }
 }
 
@@ -250,8 +252,9 @@ TEST_F(Commands, ClosingTheMainWindowAsksWhileModified)
         queue(c.answers, files);
         EXPECT_EQ(QueryUnloadMainWindow(), c.close);
         EXPECT_EQ(Script().shown.size(), c.questions);
-        if (c.questions)
+        if (c.questions) {
             EXPECT_EQ(Script().shown[0].buttons, MessageService::Buttons::YesNoCancel);
+        }
     }
 }
 

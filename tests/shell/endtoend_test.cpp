@@ -174,8 +174,9 @@ TEST_F(MainJob, ReadSaveNewOpenWrite)
         for (int a : writes)
             ASSERT_EQ(radioB.memory().mid(a, 16), radioA.memory().mid(a, 16)) << a;
         EXPECT_TRUE(radioB.strayWrites().isEmpty());
-        if (*c.writeFault)
+        if (*c.writeFault) {
             EXPECT_EQ(Script().shown.at(1).buttons, MessageService::Buttons::RetryCancel);
+        }
     }
 }
 
