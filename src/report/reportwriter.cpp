@@ -132,7 +132,17 @@ void ReportWriter::pageHeader()
 
     row({{8, InLanguage(ModelTypeText)}, {25, GetDisplayModelName(ModelString)}});
     row({{8, InLanguage(FrequencyText)}, {25, BandText}});
-    row({{8, InLanguage(FileNameText)}, {25, DataFileName + QStringLiteral("\r\n")}});
+    // A long path keeps its end, the file's own name, and drops the start of
+    // the folder rather than running off the page.
+    QString file = DataFileName;
+    const double room = width_ - atX(25);
+    if (textWidth(file) > room) {
+        const QString more = QStringLiteral("\u2026");
+        while (file.size() > 1 && textWidth(more + file) > room)
+            file.remove(0, 1);
+        file.prepend(more);
+    }
+    row({{8, InLanguage(FileNameText)}, {25, file + QStringLiteral("\r\n")}});
     setFont(10, false);
 }
 
