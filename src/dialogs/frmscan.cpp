@@ -76,6 +76,7 @@ FrmScan::FrmScan(QWidget* parent) : QDialog(parent)
     // Form_Load
     SetScanCaptions();
     FillScanLists();
+    ArrangeControls();  // again, now that the lists hold their items
     for (int i = 0; i < 13; ++i)
         connect(Combo1[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i] { Combo1_Click(i); });
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
@@ -96,7 +97,13 @@ void FrmScan::ArrangeControls()
     QList<LabelledRow> rows;
     for (int i : kRowOrder)
         rows.append({Label1[size_t(i)], Combo1[size_t(i)]});
-    const QRect column = LayOutLabelledColumn(rows, kComboLeft, kMargin, kComboWidth, kRowHeight, kMargin);
+    // The lists are as wide as the widest item any of them can show (the
+    // revert list is rebuilt from Combo2), so no item is cut.
+    int width = kComboWidth;
+    for (const QComboBox* list : Combo1)
+        width = qMax(width, int(PixelsToTwips(ComboWidthForItems(list))));
+    width = qMax(width, int(PixelsToTwips(ComboWidthForItems(Combo2))));
+    const QRect column = LayOutLabelledColumn(rows, kComboLeft, kMargin, width, kRowHeight, kMargin);
     const int y = column.bottom() + 1 + TwipsToPixels(120);
     const int bh = PlaceOkCancel(CommandOK, CommandCancel, column.right() + 1, y);
     Check1->setGeometry(TwipsToPixels(kMargin), y, Check1->sizeHint().width(), bh);

@@ -4,6 +4,8 @@
 
 #include "dialogs/frmalert.h"
 #include "dialogs/frmscan.h"
+#include "dialogs/frmtonetips.h"
+#include "support/combofit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,5 +46,19 @@ TEST_F(DialogLayout, LabelsStandWholeBeforeTheirLists)
         ExpectLabelsFit(scan);
         FrmAlert alert;
         ExpectLabelsFit(alert);
+    }
+}
+
+TEST_F(DialogLayout, VisibleListsShowTheirWidestItemWhole)
+{
+    for (int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        UseLanguage(lang);
+        FrmScan scan;
+        ExpectVisibleListsShowTheirItems(scan);
+        FrmAlert alert;
+        ExpectVisibleListsShowTheirItems(alert);
+        FrmToneTips tips;
+        ExpectVisibleListsShowTheirItems(tips);
     }
 }
