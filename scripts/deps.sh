@@ -12,6 +12,8 @@ ZR_PACKAGES=(
   # Sound: Qt Multimedia plays through libpulse; the tests run a private
   # PulseAudio server and record it with parec.
   libpulse0 pulseaudio pulseaudio-utils
+  # The printed report's tests read its PDF back.
+  poppler-utils
 )
 
 zr_install_deps() {

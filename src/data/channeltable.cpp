@@ -57,6 +57,11 @@ bool ChannelExists(int number)
     return findChannel(number) >= 0;
 }
 
+int ChannelIndexOf(int number)
+{
+    return findChannel(number);
+}
+
 ChannelRecord EmptyChannel(int number)
 {
     ChannelRecord c;

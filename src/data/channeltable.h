@@ -23,6 +23,8 @@ extern ChannelRecord ChannelClipboard;
 int UsedChannelCount();
 // True when a used record has this number (ChannelUsed is not tested).
 bool ChannelExists(int number);
+// The index in ChannelTable of the first used record with this number, or -1.
+int ChannelIndexOf(int number);
 
 // A new record: the number, not in use, ScanAdd 1, no frequencies, a name of
 // seven blanks, the build's empty-channel offset, Bandwidth 2, TxPower 2,

@@ -76,7 +76,7 @@ FrmScan::FrmScan(QWidget* parent) : QDialog(parent)
     // Form_Load
     SetScanCaptions();
     FillScanLists();
-    ArrangeControls();  // again, now that the lists hold their items
+    ArrangeControls();
     for (int i = 0; i < 13; ++i)
         connect(Combo1[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i] { Combo1_Click(i); });
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
@@ -89,20 +89,18 @@ void FrmScan::SetScanCaptions()
 {
     ApplyLanguageToForm(this);
     SetDialogButtonCaptions(this);
-    ArrangeControls();
 }
 
+// Lays the lists out once they are filled: the column is as wide as the
+// longest item of the lists of language texts needs (the numbers and times
+// of the others are short). The master revert list stands for the revert
+// list, which is rebuilt as the priority mode changes.
 void FrmScan::ArrangeControls()
 {
     QList<LabelledRow> rows;
     for (int i : kRowOrder)
         rows.append({Label1[size_t(i)], Combo1[size_t(i)]});
-    // The lists are as wide as the widest item any of them can show (the
-    // revert list is rebuilt from Combo2), so no item is cut.
-    int width = kComboWidth;
-    for (const QComboBox* list : Combo1)
-        width = qMax(width, int(PixelsToTwips(ComboWidthForItems(list))));
-    width = qMax(width, int(PixelsToTwips(ComboWidthForItems(Combo2))));
+    const int width = ListWidthTwips({Combo1[0], Combo1[1], Combo2}, kComboWidth);
     const QRect column = LayOutLabelledColumn(rows, kComboLeft, kMargin, width, kRowHeight, kMargin);
     const int y = column.bottom() + 1 + TwipsToPixels(120);
     const int bh = PlaceOkCancel(CommandOK, CommandCancel, column.right() + 1, y);

@@ -7,6 +7,7 @@
 #include "dialogs/frmtonetips.h"
 #include "editors/frmchedit.h"
 #include "editors/frmoption.h"
+#include "report/frmprintlist.h"
 #include "shell/commands.h"
 #include "shell/frmfunbtn.h"
 #include "signalling/frm2tone.h"
@@ -68,4 +69,5 @@ void InstallLaterDialogs()
     RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::TwoTone, [](QWidget* p) { Frm2Tone d(p); d.exec(); });
     RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
+    RegisterLaterDialog(LaterDialog::Print, [](QWidget* p) { FrmPrintList d(p); d.exec(); });
 }

@@ -10,7 +10,7 @@
 #include "data/state.h"
 #include "link/testdata.h"
 #include "platform/ui/textboxhook.h"
-#include "shell/cellformat.h"
+#include "data/cellformat.h"
 #include "shell/commands.h"
 #include "shell/laterdialogs.h"
 #include "data/ui/flexgrid.h"

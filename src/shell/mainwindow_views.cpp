@@ -1,12 +1,12 @@
 // The main window's grids drawn from the records: the full redraw, single
-// rows and columns. Cell texts come from shell/cellformat.h.
+// rows and columns. Cell texts come from data/cellformat.h.
 #include "shell/mainwindow.h"
 
 #include "data/freqtext.h"
 #include "data/langtext.h"
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
-#include "shell/cellformat.h"
+#include "data/cellformat.h"
 #include "data/ui/flexgrid.h"
 
 #include <QComboBox>

@@ -13,6 +13,7 @@
 #include "platform/profilefile.h"
 #include "platform/qttexts.h"
 #include "platform/writablefiles.h"
+#include "report/printstrings.h"
 #include "shell/gridstate.h"
 #include "variants/variant.h"
 
@@ -183,6 +184,7 @@ void RunStartup(const QLocale& systemLocale)
     InitEmbeddedInfoDefaults();
     InitBilingualMessages();
     InitButtonCaptions();
+    InitPrintStrings();
     CheckFactoryMode();
 
     FeatureFlags = ReadFeatureFlags();

@@ -10,6 +10,7 @@
 #include "data/recordio.h"
 #include "data/state.h"
 #include "platform/programfolder.h"
+#include "support/freshdata.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -29,13 +30,6 @@ protected:
         Script().clear();
     }
     void TearDown() override { UseLanguage(1); }
-
-    static void UseLanguage(int index)
-    {
-        LangIndex = index;
-        LangFilePath = index == 2 ? QStringLiteral("/language/chinese.ini")
-                                  : QStringLiteral("/language/english.ini");
-    }
 
     // The VFO, then the memory channels `numbers` in the order given.
     static void UseChannels(std::initializer_list<int> numbers)

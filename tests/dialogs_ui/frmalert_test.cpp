@@ -316,3 +316,31 @@ TEST_F(AlarmDialog, HiddenLoadGivesTheReportItsCaptionsAndTextsInBothLanguages)
         EXPECT_EQ(RecordToBytes(Alert()), RecordToBytes(before));
     }
 }
+
+TEST_F(AlarmDialog, OkStoresWhatAListShowsForAValueBeyondIt)
+{
+    UseChannels({7, 30, 250});
+    const struct {
+        const char* name;
+        quint8 AlertRecord::*field;
+        quint8 stored;
+        int afterOk;
+    } cases[] = {
+        {"alarm type", &AlertRecord::AlarmType, 4, 0},
+        {"ID code type", &AlertRecord::AlarmIdType, 3, 0},
+        {"alarm time 0", &AlertRecord::AlarmTime, 0, 1},
+        {"transmit time 0", &AlertRecord::AlarmTxTime, 0, 1},
+        {"channel selection", &AlertRecord::AlarmChannelSelect, 2, 0},
+        {"channel not listed", &AlertRecord::AlarmChannel, 250, 7},
+        {"pre-alert time 255", &AlertRecord::PreAlertTime, 255, 1},
+        {"lone-work time 4", &AlertRecord::LoneWorkTime, 4, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Alert() = AlertRecord{};
+        Alert().*c.field = c.stored;
+        FrmAlert dlg;
+        dlg.CommandOK->click();
+        EXPECT_EQ(Alert().*c.field, c.afterOk);
+    }
+}

@@ -215,3 +215,31 @@ TEST_F(ScanDialog, CancelDropsTheUsersChangesAndNoUsedChannelStoresZero)
     EXPECT_EQ(Scan().Priority1Group1, 0);
     EXPECT_EQ(Scan().Priority2Group3, 0);
 }
+
+TEST_F(ScanDialog, OkStoresWhatAListShowsForAValueBeyondIt)
+{
+    UseChannels({2, 9});
+    const struct {
+        const char* name;
+        quint8 ScanRecord::*field;
+        quint8 stored;
+        int afterOk;
+    } cases[] = {
+        {"scan mode", &ScanRecord::ScanMode, 2, 0},
+        {"priority mode", &ScanRecord::PriorityMode, 4, 0},
+        {"look-back time below the list", &ScanRecord::LookBackTimeA, 0, 5},
+        {"look-back time past the end", &ScanRecord::LookBackTimeB, 51, 5},
+        {"resume delay below the list", &ScanRecord::RxResumeDelay, 0, 1},
+        {"resume delay past the end", &ScanRecord::TxResumeDelay, 255, 1},
+        {"priority channel not in use", &ScanRecord::Priority2Group2, 6, 1},
+        {"revert item beyond the master list", &ScanRecord::RevertChannel, 9, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scan() = ScanRecord{};
+        Scan().*c.field = c.stored;
+        FrmScan dlg;
+        dlg.CommandOK->click();
+        EXPECT_EQ(Scan().*c.field, c.afterOk);
+    }
+}

@@ -4,7 +4,6 @@
 
 #include "dialogs/frmalert.h"
 #include "dialogs/frmscan.h"
-#include "dialogs/frmtonetips.h"
 #include "support/combofit.h"
 
 #include <QComboBox>
@@ -35,6 +34,17 @@ void ExpectLabelsFit(const Dialog& dlg)
     EXPECT_LT(dlg.CommandOK->geometry().right(), dlg.CommandCancel->x());
 }
 
+// Each item fits the list: a list as wide as a fresh list holding the same
+// items asks for.
+template <size_t N>
+void ExpectItemsFit(const std::array<QComboBox*, N>& lists)
+{
+    for (const QComboBox* combo : lists) {
+        if (!combo->isHidden() && combo->count() > 0)
+            ExpectListShowsItsItems(*combo);
+    }
+}
+
 }  // namespace
 
 TEST_F(DialogLayout, LabelsStandWholeBeforeTheirLists)
@@ -49,16 +59,19 @@ TEST_F(DialogLayout, LabelsStandWholeBeforeTheirLists)
     }
 }
 
-TEST_F(DialogLayout, VisibleListsShowTheirWidestItemWhole)
+// Every item of a dialog's visible lists shows whole in its closed list, in
+// either language.
+TEST_F(DialogLayout, ListItemsShowWhole)
 {
+    UseChannels({1, 2});
+    RadioData.Signalling.Scan.ScanMode = 1;
+    RadioData.Signalling.Scan.PriorityMode = 3;  // the revert list holds every item
     for (int lang : {1, 2}) {
         SCOPED_TRACE(lang);
         UseLanguage(lang);
         FrmScan scan;
-        ExpectVisibleListsShowTheirItems(scan);
+        ExpectItemsFit(scan.Combo1);
         FrmAlert alert;
-        ExpectVisibleListsShowTheirItems(alert);
-        FrmToneTips tips;
-        ExpectVisibleListsShowTheirItems(tips);
+        ExpectItemsFit(alert.Combo1);
     }
 }

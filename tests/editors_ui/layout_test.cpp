@@ -27,7 +27,7 @@ TEST_F(EditorLayout, VisibleListsShowTheirWidestItemWhole)
         const auto* squelch = channel.findChild<QComboBox*>("Combo1_9");
         const auto* modes = channel.findChild<QComboBox*>("Combo1_11");
         ASSERT_TRUE(squelch && modes);
-        EXPECT_GE(squelch->width(), ComboWidthForItems(squelch, ComboItems(*modes)));
+        EXPECT_GE(squelch->width(), ComboWidthFor(*squelch, ComboItems(*modes)));
         FrmOption options;
         ExpectVisibleListsShowTheirItems(options);
     }

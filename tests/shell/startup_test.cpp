@@ -4,6 +4,7 @@
 #include "link/linkstate.h"
 #include "link/ports.h"
 #include "platform/profilefile.h"
+#include "report/printstrings.h"
 #include "shell/startup.h"
 #include "support/testenv.h"
 
@@ -40,6 +41,7 @@ using ShellStartup = ShellFixture;
 
 TEST_F(ShellStartup, MissingFilesAreCreatedAndTheProgramStarts)
 {
+    ReportTitle = BilingualText();
     startUp();
     const QString setup = programFile(QStringLiteral("language/mysetup.ini"));
     ASSERT_TRUE(QFileInfo::exists(setup));
@@ -53,6 +55,8 @@ TEST_F(ShellStartup, MissingFilesAreCreatedAndTheProgramStarts)
     EXPECT_TRUE(Script().shown.isEmpty());
     EXPECT_EQ(DataFileName, QStringLiteral("new.dat"));
     EXPECT_TRUE(DataIsNew);
+    // The printed report's texts are there from the start.
+    EXPECT_EQ(ReportTitle[1], QStringLiteral("ZR_512H Radio Programming Information"));
 }
 
 TEST_F(ShellStartup, StoredPortAndFirstRunFlag)

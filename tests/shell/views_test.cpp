@@ -4,7 +4,7 @@
 #include "data/datafile.h"
 #include "data/recordio.h"
 #include "platform/ui/textboxhook.h"
-#include "shell/cellformat.h"
+#include "data/cellformat.h"
 #include "support/randomrecords.h"
 
 #include <QHeaderView>

@@ -122,19 +122,3 @@ void FillPatternCombo(QComboBox* combo)
         if (ValidPatternNo(n))
             combo->addItem(QString::number(n));
 }
-
-int ComboWidthForItems(const QComboBox* combo, const QStringList& items)
-{
-    // A list's own size hint is kept from its first use, so a fresh list
-    // filled alike measures the items it holds now.
-    QComboBox probe;
-    probe.setStyle(combo->style());
-    probe.setFont(combo->font());
-    if (items.isEmpty()) {
-        for (int i = 0; i < combo->count(); ++i)
-            probe.addItem(combo->itemText(i));
-    } else {
-        probe.addItems(items);
-    }
-    return probe.sizeHint().width();
-}

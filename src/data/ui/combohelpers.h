@@ -43,6 +43,3 @@ void AddComboItemOnce(QComboBox* combo, const QString& text);
 void FillChannelNumberCombo(QComboBox* combo, int highest = 512);
 // The off text, then the number of every valid roger-beep pattern 1..8.
 void FillPatternCombo(QComboBox* combo);
-// The width a list in `combo`'s font and style needs to show the widest of
-// `items` whole, arrow included (its items when `items` is empty).
-int ComboWidthForItems(const QComboBox* combo, const QStringList& items = {});

@@ -59,7 +59,10 @@ int FormView::listIndex(const QString& name) const
 
 int FormView::value(const QString& name) const
 {
-    auto* b = qobject_cast<QAbstractButton*>(control(name));
+    QWidget* w = control(name);
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        return c->checkState() == Qt::PartiallyChecked ? 2 : c->checkState() == Qt::Checked ? 1 : 0;
+    auto* b = qobject_cast<QAbstractButton*>(w);
     return b && b->isChecked() ? 1 : 0;
 }
 

@@ -23,7 +23,7 @@ public:
     QStringList items(const QString& name) const;
     // A combo box's current index (-1 when nothing is selected).
     int listIndex(const QString& name) const;
-    // A check box's value: 1 checked, 0 not.
+    // A check box's value: 1 checked, 0 not, 2 greyed (a tri-state box).
     int value(const QString& name) const;
     // The text of a grid's cell (any item view: QTableWidget, QTableView; a
     // FlexGrid by its own numbering, header row and number column being 0).

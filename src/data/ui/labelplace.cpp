@@ -2,6 +2,7 @@
 
 #include "data/ui/twips.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips)
@@ -24,6 +25,36 @@ int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int ma
         if (label)
             widest = qMax(widest, label->sizeHint().width());
     return qMax(TwipsToPixels(designLeftTwips), TwipsToPixels(marginTwips) + widest + TwipsToPixels(gapTwips));
+}
+
+int ListWidthTwips(const QList<const QComboBox*>& lists, int designWidthTwips)
+{
+    // The widest item by its text, then a fresh list holding only that item
+    // tells the width with the list's frame and arrow (a list works out its
+    // width once and keeps it, so the lists themselves are not asked).
+    QString widest;
+    int widestAdvance = -1;
+    const QComboBox* owner = nullptr;
+    for (const QComboBox* list : lists) {
+        if (!list)
+            continue;
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->itemText(i);
+            const int advance = metrics.horizontalAdvance(text);
+            if (advance > widestAdvance) {
+                widest = text;
+                widestAdvance = advance;
+                owner = list;
+            }
+        }
+    }
+    if (!owner)
+        return designWidthTwips;
+    QComboBox probe;
+    probe.setFont(owner->font());
+    probe.addItem(widest);
+    return qMax(designWidthTwips, int(PixelsToTwips(probe.sizeHint().width())));
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)

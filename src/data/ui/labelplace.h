@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRect>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -26,6 +27,12 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height = 0);
 // after the captions are set.
 int LabelledColumnLeft(const QList<QLabel*>& labels, int designLeftTwips, int marginTwips = 120,
                        int gapTwips = 100);
+
+// The width in twips that lists need so that every item of `lists` shows
+// whole: the design width, or more when a longer item (Chinese, a larger
+// font) would be cut. A list that is rebuilt while the dialog runs is
+// measured by a list holding all the items it can show.
+int ListWidthTwips(const QList<const QComboBox*>& lists, int designWidthTwips);
 
 // A column of controls, top to bottom, each with its label before it.
 struct LabelledRow {

@@ -1,4 +1,4 @@
-#include "shell/cellformat.h"
+#include "data/cellformat.h"
 
 #include "data/freqtext.h"
 #include "data/langtext.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The texts of the main window's grid cells, made from copies of the records;
-// nothing here changes a record. Out-of-range values are shown the way the
+// The texts of the main window's grid cells and of the printed report's
+// channel values, made from copies of the records; nothing here changes a
+// record. Out-of-range values are shown the way the
 // grids show them (a tone index outside its list shows the list's first item).
 
 #include "data/records.h"

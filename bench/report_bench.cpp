@@ -1,0 +1,88 @@
+// The time to print the whole report of a full data file (every section)
+// to a PDF through the report's printer: the median of several runs, with
+// the page count and the size of the file.
+//
+//   report_bench [runs]     (default 9; QT_QPA_PLATFORM decides the display)
+
+#include "fulldata.h"
+#include "platform/ui/printerservice.h"
+#include "report/printreport.h"
+#include "report/printstrings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The printer dialog answered with a PDF file.
+class ToPdf : public PrinterDialogService {
+public:
+    explicit ToPdf(QString path) : path_(std::move(path)) {}
+    bool choosePrinter(QPrinter& printer, QWidget*) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path_);
+        return true;
+    }
+    void setUpPrinter(QPrinter&, QWidget*) override {}
+
+private:
+    QString path_;
+};
+
+int PdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(60000))
+        return -1;
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+
+    FullData();
+    InitPrintStrings();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    ToPdf dialogs(pdf);
+    SetPrinterDialogService(&dialogs);
+    PrintItemFlags.fill(1);
+
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        PrintReport(nullptr);
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (!PrintCompleted) {
+            std::fprintf(stderr, "the report failed\n");
+            return 1;
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("full report to PDF: median %.1f ms over %d runs (min %.1f, max %.1f)\n",
+                ms[ms.size() / 2], runs, ms.front(), ms.back());
+    std::printf("pages: %d, size: %lld bytes\n", PdfPages(pdf),
+                static_cast<long long>(QFileInfo(pdf).size()));
+    SetPrinterDialogService(nullptr);
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The printer of the printed report: one QPrinter for the whole run, so the
+// set-up dialog's choice holds for the next report, and the two printer
+// dialogs. Tests install a scripted service so no dialog blocks them.
+
+class QPrinter;
+class QWidget;
+
+class PrinterDialogService {
+public:
+    virtual ~PrinterDialogService() = default;
+    // The dialog that asks where to print (a printer or a PDF file); false
+    // when the user cancelled it.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+    // The page set-up dialog: paper, orientation and margins for the next
+    // report. Cancel changes nothing.
+    virtual void setUpPrinter(QPrinter& printer, QWidget* parent) = 0;
+};
+
+// The process-wide printer: high resolution, A4 portrait, 10 mm margins,
+// until the user changes it.
+QPrinter& ReportPrinter();
+
+// The installed dialogs: Qt's print and page set-up dialogs unless a test
+// installed its own.
+PrinterDialogService& PrinterDialogs();
+// Installs `service` (not owned); nullptr goes back to Qt's dialogs.
+void SetPrinterDialogService(PrinterDialogService* service);

@@ -1,0 +1,248 @@
+// The whole report of a full data file through the real printer to a PDF,
+// read back with pdftotext and pdfinfo.
+
+#include "reportfixture.h"
+
+#include "fulldata.h"
+#include "report/paintersurface.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Word {
+    double yMin, yMax;
+    QString text;
+};
+
+class PdfReportTest : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        FullData();
+    }
+
+    // Prints the sections of the flags to a PDF; its path.
+    QString print(std::initializer_list<int> flags, const QString& name)
+    {
+        ScriptedPrinterDialogs printers;
+        printers.pdfPath = dir.filePath(name);
+        PrintItemFlags = {};
+        for (int f : flags)
+            PrintItemFlags[size_t(f)] = 1;
+        PrintReport(nullptr);
+        EXPECT_TRUE(PrintCompleted);
+        // ZR_REPORT_PDF_DIR keeps a copy to look at.
+        const QString keep = qEnvironmentVariable("ZR_REPORT_PDF_DIR");
+        if (!keep.isEmpty()) {
+            QFile::remove(keep + QLatin1Char('/') + name);
+            QFile::copy(printers.pdfPath, keep + QLatin1Char('/') + name);
+        }
+        return printers.pdfPath;
+    }
+
+    static QString tool(const QString& program, const QStringList& args)
+    {
+        QProcess p;
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << program.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // The text of each page, laid out.
+    static QStringList pages(const QString& pdf)
+    {
+        QStringList list = tool(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                               .split(QLatin1Char('\f'));
+        if (!list.isEmpty() && list.last().trimmed().isEmpty())
+            list.removeLast();
+        return list;
+    }
+
+    static int pageCount(const QString& pdf)
+    {
+        const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+
+    // The words of each page with their vertical extent.
+    static QList<QList<Word>> words(const QString& pdf)
+    {
+        const QString html = tool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QList<QList<Word>> result;
+        static const QRegularExpression re(QStringLiteral(
+            "<page |<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+        auto it = re.globalMatch(html);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(0).startsWith(QLatin1String("<page")))
+                result.append(QList<Word>());
+            else if (!result.isEmpty())
+                result.last().append(Word{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+        }
+        return result;
+    }
+
+    // Every word of every page stands above that page's footer "- n -".
+    static void expectBodyAboveFooter(const QString& pdf)
+    {
+        const QList<QList<Word>> all = words(pdf);
+        for (int p = 0; p < all.size(); ++p) {
+            double footerTop = -1;
+            for (const Word& w : all[p]) {
+                if (w.text == QString::number(p + 1) && w.yMin > 700)
+                    footerTop = w.yMin;
+            }
+            ASSERT_GT(footerTop, 0) << "page " << p + 1;
+            for (const Word& w : all[p]) {
+                if (w.yMin < footerTop - 1) {
+                    EXPECT_LT(w.yMax, footerTop) << "page " << p + 1 << ": " << w.text.toStdString();
+                }
+            }
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+// The first page with a line that holds `title` alone; -1 when none has.
+int PageWith(const QStringList& pages, const QString& title)
+{
+    const QRegularExpression line(QStringLiteral("^\\s*%1\\s*$").arg(QRegularExpression::escape(title)),
+                                  QRegularExpression::MultilineOption);
+    for (int i = 0; i < pages.size(); ++i) {
+        if (pages[i].contains(line))
+            return i;
+    }
+    return -1;
+}
+
+bool Has(const QString& page, const QString& pattern)
+{
+    return page.contains(QRegularExpression(pattern));
+}
+
+TEST_F(PdfReportTest, EverySectionOfAFullDataFileInEnglish)
+{
+    const QString pdf = print({0, 3, 4, 5, 6, 7, 8, 9}, QStringLiteral("full-en.pdf"));
+    const QStringList text = pages(pdf);
+    // The same run on the recording surface gives the same pages.
+    const RecordingSurface recorded = run({0, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(pageCount(pdf), recorded.pages);
+    EXPECT_EQ(text.size(), recorded.pages);
+    for (int i = 0; i < text.size(); ++i) {
+        EXPECT_TRUE(text[i].contains(QStringLiteral("ZR_512H Radio Programming Information"))) << i;
+        EXPECT_TRUE(Has(text[i], QStringLiteral("-\\s*%1\\s*-\\s*$").arg(i + 1))) << i;
+    }
+
+    ASSERT_EQ(PageWith(text, QStringLiteral("Channel Information")), 0);
+    EXPECT_TRUE(Has(text[0], QStringLiteral("\\n\\s*Channel 1\\s*\\n\\s*RX Freq\\s+400.01250 MHz\\s+TX Freq\\s+400.01250 MHz")));
+    EXPECT_TRUE(Has(text[0], QStringLiteral("CTCSS/DCS Decode\\s+67.0\\s+CTCSS/DCS Encode\\s+D001I")));
+    EXPECT_TRUE(Has(text[102], QStringLiteral("\\n\\s*Channel VFO\\s*\\n")));
+
+    const int options = PageWith(text, QStringLiteral("Function Options"));
+    ASSERT_EQ(options, 103);
+    EXPECT_TRUE(Has(text[options], QStringLiteral("Tone Burst\\s+1750Hz")));
+
+    const int dtmf = PageWith(text, QStringLiteral("DTMF"));
+    ASSERT_EQ(dtmf, options + 1);
+    EXPECT_TRUE(Has(text[dtmf], QStringLiteral("\\s100\\*0#\\s")));
+
+    const int twoTone = PageWith(text, OptionText(60051));
+    ASSERT_EQ(twoTone, dtmf + 1);
+    EXPECT_TRUE(Has(text[twoTone], QStringLiteral("\\b0\\s+321.7\\s+928.1\\s+TT0\\s+1\\s+321.7\\s+928.1\\s+TT1\\b")));
+
+    const int fiveTone = PageWith(text, OptionText(60052));
+    ASSERT_EQ(fiveTone, twoTone + 1);
+    ASSERT_GE(fiveTone, 0);
+    EXPECT_TRUE(Has(text[fiveTone], QStringLiteral("\\b0\\s+12000\\s+ZVEI1\\s+30\\s+FT0\\b")));
+    EXPECT_TRUE(Has(text[fiveTone], QStringLiteral("\\b1\\s+\\S+\\s+\\S+\\s+54320\\s+INFO1\\b")));
+    EXPECT_EQ(PageWith(text, QStringLiteral("5Tone")), fiveTone + 1);
+
+    const int book = PageWith(text, QStringLiteral("Communication Book"));
+    ASSERT_GE(book, 0);
+    EXPECT_TRUE(Has(text[book], QStringLiteral("\\b0\\s+10000\\s+NAME000\\s+50\\s+10050\\s+NAME050\\s+100\\s+10100\\s+NAME100")));
+
+    const int emg = PageWith(text, QStringLiteral("Embedded Message"));
+    ASSERT_EQ(emg, book + 1);
+    EXPECT_TRUE(Has(text[emg], QStringLiteral("Serial Number\\s+SN-0012345")));
+
+    const int alarm = PageWith(text, GetLangText(2600));
+    ASSERT_EQ(alarm, text.size() - 1);
+    EXPECT_TRUE(Has(text[alarm], QStringLiteral("\\n\\s*%1\\s*\\n").arg(GetLangText(2612))));
+    expectBodyAboveFooter(pdf);
+}
+
+TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
+{
+    UseLanguage(2);
+    const QString pdf = print({0, 3, 4, 5, 6, 7, 8, 9}, QStringLiteral("full-zh.pdf"));
+    const QStringList text = pages(pdf);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text[0].contains(QString::fromUtf8("ZR_512H 对讲机编程信息")));
+    EXPECT_TRUE(text[0].contains(QString::fromUtf8("机型类型")));
+    // Characters that share a glyph with a radical read back as the character.
+    EXPECT_TRUE(text[0].contains(QString::fromUtf8("文件名")));
+    // Every font the PDF uses travels inside it.
+    const QStringList fonts = tool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+        // The columns end with emb, sub, uni and the object number and generation.
+        const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5);
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << font.toStdString();
+    }
+    ASSERT_EQ(PageWith(text, QString::fromUtf8("信道信息")), 0);
+    EXPECT_TRUE(Has(text[0], QString::fromUtf8("接收频率\\s+400.01250 MHz\\s+发射频率\\s+400.01250 MHz")));
+    EXPECT_TRUE(Has(text[0], QString::fromUtf8("扫描添加\\s+开")));
+    const int book = PageWith(text, QString::fromUtf8("通信簿"));
+    ASSERT_GE(book, 0);
+    const int emg = PageWith(text, QString::fromUtf8("嵌入信息"));
+    ASSERT_EQ(emg, book + 1);
+    EXPECT_TRUE(Has(text[emg], QString::fromUtf8("序列号\\s+SN-0012345")));
+    EXPECT_TRUE(Has(text[emg], QString::fromUtf8("维修原因\\s+Replaced the antenna")));
+    expectBodyAboveFooter(pdf);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportFont, GlyphsFitTheLineAndThePageIsA4)
+{
+    QPrinter& printer = ReportPrinter();
+    const QSizeF page = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    EXPECT_NEAR(page.width(), 210, 0.5);
+    EXPECT_NEAR(page.height(), 297, 0.5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    // The recording surface measures pages as the printer does.
+    PainterSurface surface(printer);
+    EXPECT_NEAR(surface.pageSize().width(), RecordingSurface().pageSize().width(), 1);
+    EXPECT_NEAR(surface.pageSize().height(), RecordingSurface().pageSize().height(), 1);
+
+    const double twipsPerDot = 1440.0 / printer.resolution();
+    for (double points : {10.0, 25.0}) {
+        for (bool bold : {false, true}) {
+            const QFontMetricsF metrics(PainterSurface::ReportFont(points, bold), &printer);
+            for (const char* sample : {"Hgjpqy(0123456789)", "中文信道簿开关频率"}) {
+                const QRectF box = metrics.tightBoundingRect(QString::fromUtf8(sample));
+                EXPECT_LE(box.height() * twipsPerDot, ReportLineHeight(points))
+                    << sample << " " << points;
+            }
+        }
+    }
+}
+
+}  // namespace
