@@ -1,6 +1,7 @@
-// Opening the DTMF and 2-tone dialogs (their whole load, without showing
-// them) with a full signalling block: every DTMF code and every 2-tone
-// entry in use.
+// Opening the DTMF and 2-tone dialogs with a full signalling block (every
+// DTMF code and every 2-tone entry in use): their whole load without showing
+// them, as the printed report does, and the load with the show and first
+// paint, as the user sees it.
 
 #include "benchstart.h"
 #include "data/defaults.h"
@@ -8,6 +9,7 @@
 #include "signalling/frm2tone.h"
 #include "signalling/frmdtmf.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 
@@ -57,5 +59,19 @@ void BM_OpenTwoToneDialog(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenTwoToneDialog)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
+
+// Opening as the user does: load, show and the first paint.
+template <class Dialog>
+void BM_ShowDialog(benchmark::State& state)
+{
+    FullSignalling();
+    for (auto _ : state) {
+        Dialog dlg;
+        dlg.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK_TEMPLATE(BM_ShowDialog, FrmDTMF)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_ShowDialog, Frm2Tone)->Unit(benchmark::kMillisecond)->Repetitions(20)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/fivetonecode.h"
 
+#include "data/texthelpers.h"
+
 namespace {
 
 const QString kSelfId = QStringLiteral("SelfID");
@@ -10,19 +12,6 @@ const QChar kRepeat = QLatin1Char('E');
 void appendCoded(QString& out, QChar c)
 {
     out.append(!out.isEmpty() && c == out.back() ? kRepeat : c);
-}
-
-// 0..15 for "0".."9", "A".."F" and "a".."f", else -1.
-int hexValue(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -107,8 +96,8 @@ DataCallText DecodeDataCall(const QString& code)
     out.id = Mid5ToneNoE(code, 3, 5);
     const int n = (t.size() - 8) / 2;
     for (int k = 1; k <= n; ++k) {
-        const int hi = hexValue(t[6 + 2 * k]);
-        const int lo = hexValue(t[7 + 2 * k]);
+        const int hi = HexDigitValue(t[6 + 2 * k]);
+        const int lo = HexDigitValue(t[7 + 2 * k]);
         if (hi >= 0 && lo >= 0)
             out.message.append(QChar(hi * 16 + lo));
     }

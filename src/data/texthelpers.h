@@ -19,6 +19,8 @@ qint32 LongOrDefault(const QString& text, qint32 def);
 
 // Two upper-case hexadecimal digits ("0A").
 QString ByteToHex2(quint8 value);
+// 0..15 for "0".."9", "A".."F" and "a".."f"; -1 for any other character.
+int HexDigitValue(QChar c);
 // The part after the last "\" or "/"; the whole path when it has neither.
 QString FileNameOfPath(const QString& path);
 

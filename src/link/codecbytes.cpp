@@ -1,5 +1,6 @@
 #include "link/codecbytes.h"
 
+#include "data/texthelpers.h"
 #include "platform/messageservice.h"
 
 namespace CodecBytes {
@@ -18,26 +19,12 @@ int ToBits(qint64 value, int bits)
     return int(value);
 }
 
-namespace {
-int HexDigit(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-}  // namespace
-
 quint8 HexPair(const QString& text, int pos)
 {
     if (pos < 0 || pos + 2 > text.size())
         throw ConversionError{};
-    const int high = HexDigit(text.at(pos));
-    const int low = HexDigit(text.at(pos + 1));
+    const int high = HexDigitValue(text.at(pos));
+    const int low = HexDigitValue(text.at(pos + 1));
     if (high < 0 || low < 0)
         throw ConversionError{};
     return quint8(high * 16 + low);

@@ -64,6 +64,9 @@ FiveToneRecord& Frm5Tone::Record()
 
 Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent)
 {
+    // The language's font before the controls exist: they inherit it as
+    // they are made, instead of every list re-laying itself out later.
+    ApplyLanguageToForm(this);
     buildControls();
     for (QLineEdit* box : {Text2, Text3, Text4[0], Text4[1]})
         HookTextBox(box);
@@ -101,7 +104,6 @@ void Frm5Tone::ShowModal(QWidget* parent)
 
 void Frm5Tone::setCaptions()
 {
-    ApplyLanguageToForm(this);
     setWindowTitle(OptionText(60052));
     CommandOK->setText(OptionText(60024));
     CommandCancel->setText(OptionText(60025));

@@ -31,6 +31,9 @@ KeyFilterSpec CodeFilter(int maxLength)
 FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmDTMF"));
+    // The language's font before the controls exist: they inherit it as
+    // they are made, instead of every list re-laying itself out later.
+    ApplyLanguageToForm(this);
     CreateControls();
 
     // Form_Load
@@ -163,7 +166,6 @@ void FrmDTMF::CreateControls()
 
 void FrmDTMF::SetDTMFLanguage()
 {
-    ApplyLanguageToForm(this);  // the language's font
     setWindowTitle(QStringLiteral("DTMF"));
     Frame2->setTitle(GetLangText(1601));
     Frame1->setTitle(GetLangText(1602));

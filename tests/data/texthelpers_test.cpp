@@ -33,6 +33,8 @@ TEST(TextHelpers, HexPathAndDtmfTexts)
     EXPECT_EQ(ByteToHex2(10), QStringLiteral("0A"));
     EXPECT_EQ(ByteToHex2(255), QStringLiteral("FF"));
     EXPECT_EQ(ByteToHex2(0), QStringLiteral("00"));
+    for (const auto& [c, v] : {std::pair{'0', 0}, {'9', 9}, {'A', 10}, {'f', 15}, {'G', -1}, {' ', -1}, {'/', -1}})
+        EXPECT_EQ(HexDigitValue(QLatin1Char(c)), v) << c;
     EXPECT_EQ(FileNameOfPath(QStringLiteral("plain.dat")), QStringLiteral("plain.dat"));
     EXPECT_EQ(FileNameOfPath(QStringLiteral("C:\\data\\a.dat")), QStringLiteral("a.dat"));
     EXPECT_EQ(FileNameOfPath(QStringLiteral("/home/u/b.dat")), QStringLiteral("b.dat"));

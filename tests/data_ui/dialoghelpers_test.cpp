@@ -205,6 +205,26 @@ TEST(ComboHelpers, FillLeavesNothingSelectedAndQuietSelectionRunsNoHandler)
     EXPECT_EQ(changes, 1);
 }
 
+TEST(ComboHelpers, SelectionByIndexKeepsTheIndexWhenTextsAreEmptyOrRepeat)
+{
+    // A list item whose language text is missing is empty, and two items
+    // can read alike: the stored index still picks its own item.
+    QComboBox combo;
+    FillComboItems(&combo, {QString(), QStringLiteral("x"), QStringLiteral("x")});
+    const struct {
+        int index;
+        int selected;
+    } cases[] = {{0, 0}, {2, 2}, {1, 1}, {-1, 0}, {3, 0}};
+    for (const auto& c : cases) {
+        combo.setCurrentIndex(-1);
+        SelectComboByIndex(&combo, c.index);
+        EXPECT_EQ(combo.currentIndex(), c.selected) << c.index;
+        combo.setCurrentIndex(-1);
+        SelectComboQuietly(&combo, c.index);
+        EXPECT_EQ(combo.currentIndex(), c.selected) << c.index;
+    }
+}
+
 TEST(LabelPlace, LabelEndsTheGapBeforeItsControlWhateverItsLength)
 {
     QDialog dialog;

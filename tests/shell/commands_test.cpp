@@ -22,20 +22,8 @@ const QString ModifiedQuestion = QStringLiteral("The data have been modified. Sa
 const QString ResetAll = QStringLiteral("All data will be reset.");
 const QString OpenModified = QStringLiteral("File has been modify,save it now?");
 
-class Commands : public ShellFixture {
+class Commands : public HostedShellFixture {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        startUp();
-        host = std::make_unique<FakeHost>();
-        Script().clear();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        ShellFixture::TearDown();
-    }
     QString dataPath(const char* name) const { return programFile(QLatin1String(name)); }
     bool redrawn() const { return host->calls.contains(QStringLiteral("ShowListByData")); }
     void queue(const QList<Answer>& answers, const QStringList& files = {})
@@ -58,8 +46,6 @@ protected:
         DataIsNew = keepNew;
         return path;
     }
-
-    std::unique_ptr<FakeHost> host;
 };
 
 }  // namespace

@@ -22,22 +22,7 @@ using Answer = MessageService::Answer;
 
 namespace {
 
-class ShellDialogs : public ShellFixture {
-protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        startUp();
-        host = std::make_unique<FakeHost>();
-        Script().clear();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        ShellFixture::TearDown();
-    }
-    std::unique_ptr<FakeHost> host;
-};
+class ShellDialogs : public HostedShellFixture {};
 
 }  // namespace
 

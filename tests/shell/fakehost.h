@@ -2,13 +2,17 @@
 // A stand-in main window for the command tests: records what the commands
 // ask of it and carries the named actions and bars they look for.
 
+#include "cmdfixture.h"
 #include "shell/commands.h"
+#include "support/testenv.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QStringList>
 #include <QToolBar>
+
+#include <memory>
 
 class FakeHost : public MainWindowHost {
 public:
@@ -53,4 +57,23 @@ private:
         a->setChecked(checked);
         return a;
     }
+};
+
+// A started program whose commands reach a FakeHost in place of the main
+// window.
+class HostedShellFixture : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        startUp();
+        host = std::make_unique<FakeHost>();
+        Script().clear();
+    }
+    void TearDown() override
+    {
+        host.reset();
+        ShellFixture::TearDown();
+    }
+    std::unique_ptr<FakeHost> host;
 };

@@ -66,7 +66,13 @@ void SelectComboByText(QComboBox* combo, const QString& text)
 
 void SelectComboByIndex(QComboBox* combo, int index)
 {
-    selectText(combo, ComboTextByIndex(combo, index));
+    // By position, not by text: an empty item (a missing language text) or
+    // one that reads like an earlier item is still the item chosen.
+    if (combo->count() == 0)
+        index = -1;
+    else if (index < 0 || index >= combo->count())
+        index = 0;
+    combo->setCurrentIndex(index);
 }
 
 int ComboIndexOfText(const QComboBox* combo, const QString& text, int def)

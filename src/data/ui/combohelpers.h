@@ -21,9 +21,9 @@ QString ComboTextByIndex(const QComboBox* combo, int index);
 QString FindComboText(const QComboBox* combo, const QString& text);
 // Selects the item FindComboText gives; clears the selection when that is "".
 void SelectComboByText(QComboBox* combo, const QString& text);
-// Selects the item ComboTextByIndex gives (item 0 for an index outside the
-// list, so a stored value beyond the list's range shows the first item);
-// clears the selection when that is "". The safe selection by index.
+// Selects item `index`, or item 0 for an index outside the list (so a stored
+// value beyond the list's range shows the first item); clears the selection
+// of an empty list. The safe selection by index.
 void SelectComboByIndex(QComboBox* combo, int index);
 // def for an empty list or an empty text; the index of the first item equal
 // to text; 0 when none is.
