@@ -1,7 +1,10 @@
 // Time from process start to the main window shown: the program is started
 // again and again as a fresh process (the same code as ZR_512H, in this
 // binary), which reports the moment its main window is shown; the figure is
-// that moment minus the moment just before the process was started.
+// that moment minus the moment just before the process was started. Measured
+// with the shipped language files, then with language files grown to 1 MB
+// (a section of filler keys at their end), which shows what a lookup of a
+// language text costs.
 //
 //   startup_bench [runs]     (default 20; QT_QPA_PLATFORM decides the display)
 
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -39,6 +43,62 @@ bool CopyFolder(const QString& from, const QString& to)
         if (!QFile::copy(src.filePath(name), QDir(to).filePath(name)))
             return false;
     return true;
+}
+
+// Grows every language file in `folder` to `size` bytes with a section of
+// filler keys at its end.
+bool GrowLanguageFiles(const QString& folder, qint64 size)
+{
+    for (const QString& name : {QStringLiteral("english.ini"), QStringLiteral("chinese.ini")}) {
+        QFile f(QDir(folder).filePath(name));
+        if (!f.open(QIODevice::Append))
+            return false;
+        QByteArray filler("\r\n[FILLER]\r\n");
+        for (int k = 0; f.size() + filler.size() < size; ++k) {
+            filler += "filler" + QByteArray::number(k) + "=" + QByteArray(40, 'x') + "\r\n";
+            if (filler.size() > 65536 && f.write(filler) != filler.size())
+                return false;
+            if (filler.size() > 65536)
+                filler.clear();
+        }
+        if (f.write(filler) != filler.size())
+            return false;
+    }
+    return true;
+}
+
+// The start-up times of `runs` fresh processes, sorted; empty on a failure.
+std::vector<double> TimeStartups(const QString& self, const QProcessEnvironment& env, int runs)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        const qint64 before = MonotonicNs();
+        p.start(self, {QStringLiteral("--child")});
+        if (!p.waitForFinished(120000)) {
+            std::fprintf(stderr, "run %d did not finish\n", i);
+            return {};
+        }
+        const QByteArray out = p.readAllStandardOutput();
+        const int at = out.indexOf("shown ");
+        if (at < 0) {
+            std::fprintf(stderr, "run %d: no window shown\n%s\n", i, p.readAllStandardError().constData());
+            return {};
+        }
+        const qint64 shown = out.mid(at + 6).trimmed().toLongLong();
+        ms.push_back(double(shown - before) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms;
+}
+
+void Print(const char* what, const QProcessEnvironment& env, const std::vector<double>& ms)
+{
+    std::printf("process start to main window shown, %s (%s, %d runs): min %.1f ms, median %.1f ms, max %.1f ms\n",
+                what, qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), int(ms.size()), ms.front(),
+                ms[ms.size() / 2], ms.back());
 }
 
 int Child(int argc, char* argv[])
@@ -78,30 +138,22 @@ int main(int argc, char* argv[])
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::SeparateChannels);
-        const qint64 before = MonotonicNs();
-        p.start(self, {QStringLiteral("--child")});
-        if (!p.waitForFinished(30000)) {
-            std::fprintf(stderr, "run %d did not finish\n", i);
-            return 1;
-        }
-        const QByteArray out = p.readAllStandardOutput();
-        const int at = out.indexOf("shown ");
-        if (at < 0) {
-            std::fprintf(stderr, "run %d: no window shown\n%s\n", i, p.readAllStandardError().constData());
-            return 1;
-        }
-        const qint64 shown = out.mid(at + 6).trimmed().toLongLong();
-        ms.push_back(double(shown - before) / 1e6);
+    const std::vector<double> shipped = TimeStartups(self, env, runs);
+    if (shipped.empty())
+        return 1;
+    Print("shipped language files", env, shipped);
+
+    const QString language = programDir.filePath(QStringLiteral("language"));
+    if (!GrowLanguageFiles(language, 1 << 20)) {
+        std::fprintf(stderr, "cannot grow the language files\n");
+        return 1;
     }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("process start to main window shown (%s, %d runs): min %.1f ms, median %.1f ms, max %.1f ms\n",
-                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), runs, ms.front(), median,
-                ms.back());
+    // Aged, as an installed file is: a file changed moments ago is read
+    // again at each lookup until it settles.
+    QThread::msleep(300);
+    const std::vector<double> large = TimeStartups(self, env, std::max(3, runs / 4));
+    if (large.empty())
+        return 1;
+    Print("1 MB language files", env, large);
     return 0;
 }

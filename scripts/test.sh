@@ -28,6 +28,16 @@ pulseaudio -n --daemonize=yes --exit-idle-time=-1 \
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 # ---- end of the sound server -------------------------------------------------
 
+# --- File-failure test environments ----------------------------------------
+# A 128 KiB tmpfs for the full-disk cases, and ZR_REQUIRE_TEST_ENV=1 so those
+# cases and the unprivileged pass fail, not skip, when they cannot run.
+# Removed on exit, also when a step fails (one EXIT trap stops the sound
+# server too).
+source scripts/file-test-env.sh
+trap 'zr_stop_sound; zr_file_env_cleanup' EXIT
+zr_file_env_setup
+# ----------------------------------------------------------------------------
+
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600

@@ -7,19 +7,13 @@
 #include "data/recordio.h"
 #include "data/state.h"
 #include "platform/messageservice.h"
+#include "platform/safefile.h"
 #include "variants/variant.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <bitset>
 #include <memory>
 
 namespace {
-
-void ShowFileError()
-{
-    ShowMessage(InLanguage(MessageTable.FileErrorText));
-}
 
 // The number of used records, limited to the table (a count out of range
 // never indexes past it).
@@ -39,16 +33,12 @@ enum class ReadResult { Ok, Unreadable, BadData };
 
 ReadResult ReadDataFile(const QString& path, FileImage& image)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))  // never creates the file
-        return ReadResult::Unreadable;
     // Read at most one byte more than a data file holds: enough to tell a
-    // longer file without reading all of it.
-    const QByteArray bytes = file.read(DataFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
+    // longer file without reading all of it. A FIFO or device is refused.
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, DataFileSize + 1);
+    if (!bytes)
         return ReadResult::Unreadable;
-    file.close();
-    return CheckDataFileBytes(bytes, image.data, image.channels) ? ReadResult::Ok : ReadResult::BadData;
+    return CheckDataFileBytes(*bytes, image.data, image.channels) ? ReadResult::Ok : ReadResult::BadData;
 }
 
 // Reads a start-up data file into the saved copies; false when it is
@@ -61,6 +51,23 @@ bool ReadStartupFile(const QString& path)
     SavedRadioData = image->data;
     SavedChannelTable = image->channels;
     return true;
+}
+
+// Files of earlier versions may hold no VFO record; such data gets the
+// default one, as File New makes it, in the current data and the saved
+// copies alike, so the VFO is never missing from the grid or a write.
+void AddMissingVfoRecord()
+{
+    if (ChannelExists(VfoChannelNo))
+        return;
+    const int count = UsedCount(RadioData);
+    if (count >= ChannelTableSize)
+        return;  // cannot happen: 513 distinct numbers include the VFO's
+    const ChannelRecord vfo = DefaultVfoRecord();
+    ChannelTable[size_t(count)] = vfo;
+    RadioData.ChannelCount = qint16(count + 1);
+    SavedChannelTable[size_t(count)] = vfo;
+    SavedRadioData.ChannelCount = qint16(count + 1);
 }
 
 }  // namespace
@@ -136,12 +143,8 @@ bool SaveDataFile()
         image->channels[size_t(i)] = ChannelTable[size_t(i)];
     const QByteArray bytes = DataFileBytes(image->data, image->channels);
 
-    QSaveFile file(DataFileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(bytes) == bytes.size();
-    ok = ok && file.commit();  // replaces the old file whole, or leaves it as it was
-    if (!ok) {
-        file.cancelWriting();
+    // Replaces the old file whole, or leaves it as it was.
+    if (!SaveFileSafely(DataFileName, bytes)) {
         ShowFileError();
         return false;
     }
@@ -172,6 +175,7 @@ bool OpenDataFile(const QString& path)
     SavedRadioData = image->data;
     SavedChannelTable = image->channels;
     ApplyFileCopy();
+    AddMissingVfoRecord();
     DataIsNew = false;
     RequestDataRedraw();
     return true;
@@ -179,9 +183,10 @@ bool OpenDataFile(const QString& path)
 
 void LoadInitDataFile(const QString& path)
 {
-    if (ReadStartupFile(path))
+    if (ReadStartupFile(path)) {
         ApplyFileCopy();
-    else
+        AddMissingVfoRecord();
+    } else
         PrepareFileCopy();  // the defaults become the saved state
 }
 

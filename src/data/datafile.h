@@ -16,7 +16,7 @@
 // Message shown for a file that fails its checks.
 QString FileDataErrorText();  // "File Data Error!"
 
-// Writes the current data to DataFileName. On success the saved copies take
+// Writes the current data to DataFileName through SaveFileSafely. On success the saved copies take
 // the current data (the data count as not modified) and DataIsNew becomes
 // false. On failure the file-error message is shown, the old file stays
 // whole, and the saved copies and DataIsNew keep their state.
@@ -24,7 +24,8 @@ bool SaveDataFile();
 
 // Reads DataFileName into the current data, the band and ModelString
 // included, and sets DataIsNew false; then the main window redraws
-// (RequestDataRedraw, data/channeltable.h). A file
+// (RequestDataRedraw, data/channeltable.h). Data without a VFO record get
+// the default one (DefaultVfoRecord), in the saved copies too. A file
 // that fails its checks gets "File Data Error!", one that cannot be read
 // the file-error message; in both cases nothing changes. Never creates the
 // file.
@@ -33,9 +34,10 @@ bool OpenDataFile();
 // a refused file leaves DataFileName as it was.
 bool OpenDataFile(const QString& path);
 
-// A start-up data file of the current model and band. A file that is
-// missing or fails its checks keeps the current data (the defaults), which
-// become the saved state. No message.
+// A start-up data file of the current model and band (a missing VFO record
+// added as on open). A file that is missing, no regular file or fails its
+// checks keeps the current data (the defaults), which become the saved
+// state. No message.
 void LoadInitDataFile(const QString& path);
 
 // The build's fallback start-up file: takes its signalling block, FM presets

@@ -241,7 +241,7 @@ QString DefaultFreqText()
     return QStringLiteral("%1").arg(mhz, 8, 'f', 4, QLatin1Char('0'));
 }
 
-void InitVfoRecord()
+ChannelRecord DefaultVfoRecord()
 {
     const QString stored = FreqTextToStored(DefaultFreqText());
     ChannelRecord vfo;  // OffsetFreq and every field not named below: 0
@@ -256,7 +256,12 @@ void InitVfoRecord()
     vfo.CtcssIndex1 = 20;
     vfo.CtcssIndex2 = 20;
     vfo.PttIdCode = "00000";
-    ChannelTable[0] = vfo;
+    return vfo;
+}
+
+void InitVfoRecord()
+{
+    ChannelTable[0] = DefaultVfoRecord();
 
     FmChannelRecord& fm = RadioData.FmChannelTable[FmVfoIndex];
     fm.FmChannelNo = 100;

@@ -5,6 +5,8 @@
 // other field as it is, so File New keeps, for example, the names of the
 // 2-tone table and roger-beep patterns 6 to 8 as the data held them.
 
+#include "data/records.h"
+
 #include <QDate>
 #include <QString>
 
@@ -39,6 +41,9 @@ void InitRogerBeepDefaults();  // roger-beep patterns 1 to 5
 // ("445.0000"): in the UHF build the middle of the receive band from
 // BandLimits, in the VHF build 144.5 MHz.
 QString DefaultFreqText();
+
+// The default VFO channel record of the current band (number 513, in use).
+ChannelRecord DefaultVfoRecord();
 
 // ChannelTable record 0 := the default VFO (number 513); FM preset 99 := the
 // default FM VFO (number 100, 100.0 MHz, in use).

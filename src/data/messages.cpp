@@ -1,5 +1,7 @@
 #include "data/messages.h"
 
+#include "platform/messageservice.h"
+
 BilingualMessages MessageTable;
 
 namespace {
@@ -33,4 +35,9 @@ void InitBilingualMessages()
     m.DataFileText = both("Data File", "数据文件");
     m.FreqClearedText = both("Frequency data will be cleared.", "频率数据将被清除。");
     m.WarningText = both("Warning", "警告");
+}
+
+void ShowFileError()
+{
+    ShowMessage(InLanguage(MessageTable.FileErrorText));
 }

@@ -28,3 +28,7 @@ extern BilingualMessages MessageTable;
 
 // Fills MessageTable; called once at start-up.
 void InitBilingualMessages();
+
+// The file-error message in the current language, for a file that could not
+// be read or written.
+void ShowFileError();

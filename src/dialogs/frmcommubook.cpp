@@ -39,12 +39,6 @@ QString FolderOf(const QString& path)
     return info.isAbsolute() ? info.absolutePath() : QString();
 }
 
-void ShowFileError()
-{
-    Messages().message(InLanguage(MessageTable.FileErrorText), MessageService::Buttons::Ok,
-                       MessageService::Icon::Critical);
-}
-
 }  // namespace
 
 FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)

@@ -106,8 +106,13 @@ void FrmCHEdit::buildControls()
     Text1[1]->setMaxLength(8);
     Check4[0] = check(QStringLiteral("Check4_0"), kRight, 960);
     Check4[1] = check(QStringLiteral("Check4_1"), kRight, 1320);
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < 8; ++k) {
         Text1[size_t(2 + k)] = box(2 + k, kLeft + 240 * k, 1440, 240);
+        // A box one character wide: the text takes the whole inside of the
+        // frame (without the line edit's own side margins), so a wide
+        // capital such as "W" is shown whole.
+        Text1[size_t(2 + k)]->setTextMargins(-2, 0, -2, 0);
+    }
     const struct { int index, top; } rows[] = {{0, 1800}, {14, 2160}, {1, 2520}, {2, 2880}};
     for (const auto& r : rows)
         Combo1[size_t(r.index)] = combo(Indexed("Combo1", r.index), kLeft, r.top, kWidth);

@@ -171,7 +171,12 @@ void FrmOption::ApplyOptionDependencies(int index)
             Combo1[21]->setEnabled(false);
         } else {
             Combo1[0]->resize(full, Combo1[0]->height());
-            SelectComboByIndex(Combo1[18], 0);
+            // Back at its first item, the second choice is stored as 0 even
+            // when that item is already shown over another stored value.
+            if (Combo1[18]->currentIndex() == 0)
+                Combo1_Click(18);
+            else
+                SelectComboByIndex(Combo1[18], 0);
             Combo1[18]->hide();
             Combo1[21]->setEnabled(true);
         }

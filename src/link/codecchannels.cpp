@@ -101,19 +101,6 @@ void GetFmPreset(FmChannelRecord& preset, int k)
     }
 }
 
-// The default VFO of the current band, as start-up builds it, without
-// touching the records.
-ChannelRecord DefaultVfoRecord()
-{
-    const ChannelRecord keptChannel = ChannelTable[0];
-    const FmChannelRecord keptFm = RadioData.FmChannelTable[FmVfoIndex];
-    InitVfoRecord();
-    ChannelRecord vfo = ChannelTable[0];
-    ChannelTable[0] = keptChannel;
-    RadioData.FmChannelTable[FmVfoIndex] = keptFm;
-    return vfo;
-}
-
 }  // namespace
 
 bool SetCommDataByChannel(const ChannelRecord& r, qint32 a)

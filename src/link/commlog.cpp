@@ -45,8 +45,10 @@ bool OpenCommLog()
     QString path = WritableProgramFile(CommLogFileName(now));
     if (QFileInfo::exists(path))
         path = WritableProgramFile(CommLogFallbackFileName(now));
+    // A new file only: a name that exists by now (another program's log, a
+    // symlink, a FIFO) is never opened, followed or truncated.
     auto* file = new QFile(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         delete file;
         return false;
     }

@@ -2,10 +2,9 @@
 
 #include "data/freqtext.h"
 #include "platform/programfolder.h"
+#include "platform/safefile.h"
 #include "variants/variant.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 TestDataRecord TestValues{};
@@ -31,13 +30,8 @@ QString MarkerText(const QString& s)
 
 bool IsFactoryMarkerFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = f.read(TestDataFileSize);
-    if (head.isNull() && f.error() != QFileDevice::NoError)
-        return false;
-    return MarkerText(QString::fromLatin1(head)) == CurrentVariant().factoryMarker;
+    const std::optional<QByteArray> head = ReadRegularFile(path, TestDataFileSize);
+    return head && MarkerText(QString::fromLatin1(*head)) == CurrentVariant().factoryMarker;
 }
 
 void CheckFactoryMode()
@@ -67,26 +61,17 @@ QByteArray EncodeTestDataRecord(const TestDataRecord& values)
 
 bool LoadTestDataFile(const QString& path, TestDataRecord& values)
 {
-    QFile f(path);
-    if (path.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, TestDataFileSize);
+    if (!bytes)
         return false;
-    const QByteArray bytes = f.read(TestDataFileSize);
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    values = DecodeTestDataRecord(bytes);
+    values = DecodeTestDataRecord(*bytes);
     TestDataFileName = path;
     return true;
 }
 
 bool SaveTestDataFile(const QString& path, const TestDataRecord& values)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = EncodeTestDataRecord(values);
-    if (f.write(bytes) != bytes.size() || !f.commit())
+    if (!SaveFileSafely(path, EncodeTestDataRecord(values)))
         return false;
     TestDataFileName = path;
     return true;

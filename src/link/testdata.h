@@ -39,10 +39,11 @@ TestDataRecord DecodeTestDataRecord(const QByteArray& bytes);
 QByteArray EncodeTestDataRecord(const TestDataRecord& values);
 
 // Reads the file into `values` and remembers the path. A missing or
-// unreadable file changes nothing and gives false.
+// unreadable file, or one that is no regular file, changes nothing and gives
+// false.
 bool LoadTestDataFile(const QString& path, TestDataRecord& values);
-// Writes exactly 128 bytes, replacing the file atomically, and remembers the
-// path. On failure the old file stays as it was and false is returned.
+// Writes exactly 128 bytes, replacing the file through SaveFileSafely, and
+// remembers the path. On failure the old file stays as it was and false is returned.
 bool SaveTestDataFile(const QString& path, const TestDataRecord& values);
 
 // The range the test dialog allows for value i (0..22): 0..255, 0..1023 or

@@ -1,8 +1,20 @@
 #include "platform/profilefile.h"
 
+#include "platform/safefile.h"
+
+#include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+#include <QMutex>
 #include <QStringList>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -14,55 +26,14 @@ QString sectionName(const QString& trimmedLine)
     return inner.trimmed();
 }
 
-// The lines of the last file read, reused while the file holds the same
-// bytes: a dialog reads a hundred captions from one language file as it
-// loads, and reading the bytes costs little beside decoding and splitting
-// them.
-struct CachedFile {
-    QString path;
-    QByteArray bytes;
-    QStringList lines;
-    QString eol;
-};
-
-CachedFile& Cache()
-{
-    static CachedFile cache;
-    return cache;
-}
-
-bool readLines(const QString& path, QStringList& lines, QString& eol)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    CachedFile& c = Cache();
-    if (c.path == path && c.bytes == bytes) {
-        lines = c.lines;
-        eol = c.eol;
-        return true;
-    }
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    eol = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    c = {path, bytes, lines, eol};
-    return true;
-}
-
 // The file's lines as stored (line ends removed), for a rewrite that keeps
 // every line it does not change byte for byte, whatever its encoding.
 bool readRawLines(const QString& path, QList<QByteArray>& lines, QString& eol)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = ReadRegularFile(path);
+    if (!read)
         return false;
-    const QByteArray bytes = f.readAll();
+    const QByteArray& bytes = *read;
     eol = bytes.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
     lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -109,6 +80,133 @@ KeyLine findKey(const QStringList& lines, const QString& section, const QString&
     return r;
 }
 
+// How long a write waits for another program's write of the same file.
+constexpr int LockWaitMs = 5000;
+
+// A profile file parsed once: the value of every key of the first section of
+// each name, by case-folded section and key name (the first key of a name
+// wins), with the blanks and quotes a lookup removes already removed.
+struct ParsedProfile {
+    QHash<QString, QHash<QString, QString>> sections;
+};
+
+// What tells one version of a file from the next: a save replaces the file
+// (a new inode), an edit in place changes its time or size.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 inode = -1;
+    qint64 modifiedNs = -1;
+    qint64 changedNs = -1;
+    bool operator==(const FileStamp& o) const
+    {
+        return size == o.size && inode == o.inode && modifiedNs == o.modifiedNs && changedNs == o.changedNs;
+    }
+};
+
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    if (!IsRegularFile(path))
+        return std::nullopt;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    FileStamp s;
+    s.size = st.st_size;
+    s.inode = qint64(st.st_ino);
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+#else
+    const QFileInfo info(path);
+    FileStamp s;
+    s.size = info.size();
+    s.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    return s;
+#endif
+}
+
+ParsedProfile Parse(const QByteArray& bytes)
+{
+    ParsedProfile parsed;
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QHash<QString, QString>* current = nullptr;  // null outside a section that counts
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        const QStringView t = line.trimmed();
+        if (t.startsWith(QLatin1Char('['))) {
+            const QString name = sectionName(t.toString()).toCaseFolded();
+            // Only the first section of a name is read.
+            current = parsed.sections.contains(name) ? nullptr : &parsed.sections[name];
+            continue;
+        }
+        const qsizetype eq = t.indexOf(QLatin1Char('='));
+        if (!current || eq < 0)
+            continue;
+        const QString key = t.left(eq).trimmed().toString().toCaseFolded();
+        if (current->contains(key))
+            continue;
+        QString value = t.mid(eq + 1).trimmed().toString();
+        if (value.size() >= 2) {
+            const QChar q = value.front();
+            if ((q == QLatin1Char('"') || q == QLatin1Char('\'')) && value.back() == q)
+                value = value.mid(1, value.size() - 2);
+        }
+        current->insert(key, value);
+    }
+    return parsed;
+}
+
+// File times come from a coarse clock, so a file changed in place twice
+// within one tick, to the same size, keeps its stamp. A version younger than
+// this is not trusted: it is read again at each lookup until it has aged.
+constexpr qint64 SettleNs = 100 * 1000 * 1000;
+
+bool Settled(const FileStamp& s)
+{
+    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000 * 1000;
+    return nowNs - std::max(s.modifiedNs, s.changedNs) > SettleNs;
+}
+
+struct CacheEntry {
+    FileStamp stamp;
+    bool settled = false;
+    ParsedProfile parsed;
+};
+
+// Lookups of the language texts and settings come by the hundred at start-up
+// and with every language switch: each file is read once and kept while it
+// stays the same file.
+QMutex CacheMutex;
+QHash<QString, CacheEntry> ProfileCache;
+
+// The parsed file, read again only when it changed; null when it is missing
+// or not a regular file. CacheMutex must be held.
+const ParsedProfile* CachedProfile(const QString& path)
+{
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp) {
+        ProfileCache.remove(path);
+        return nullptr;
+    }
+    auto it = ProfileCache.find(path);
+    if (it != ProfileCache.end() && it->settled && it->stamp == *stamp)
+        return &it->parsed;
+    const std::optional<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes) {
+        ProfileCache.remove(path);
+        return nullptr;
+    }
+    // The file may change between the stamp and the read; the stamp taken
+    // before the read then differs from the next one and the file is read again.
+    CacheEntry& entry = ProfileCache[path];
+    entry.stamp = *stamp;
+    entry.settled = Settled(*stamp);
+    entry.parsed = Parse(*bytes);
+    return &entry.parsed;
+}
+
 }  // namespace
 
 namespace Profile {
@@ -116,18 +214,15 @@ namespace Profile {
 QString readString(const QString& path, const QString& section, const QString& key,
                    const QString& def, int bufferSize)
 {
-    QStringList lines;
-    QString eol;
     QString value = def;
-    if (readLines(path, lines, eol)) {
-        KeyLine k = findKey(lines, section, key);
-        if (k.keyLine >= 0) {
-            const QString& line = lines[k.keyLine];
-            value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
-            if (value.size() >= 2) {
-                QChar q = value.front();
-                if ((q == QLatin1Char('"') || q == QLatin1Char('\'')) && value.back() == q)
-                    value = value.mid(1, value.size() - 2);
+    {
+        QMutexLocker lock(&CacheMutex);
+        if (const ParsedProfile* parsed = CachedProfile(path)) {
+            const auto sec = parsed->sections.constFind(section.toCaseFolded());
+            if (sec != parsed->sections.cend()) {
+                const auto k = sec->constFind(key.toCaseFolded());
+                if (k != sec->cend())
+                    value = *k;
             }
         }
     }
@@ -139,10 +234,17 @@ QString readString(const QString& path, const QString& section, const QString& k
 bool writeString(const QString& path, const QString& section, const QString& key,
                  const QString& value)
 {
+    // Another copy of the program may change the same file: the lock keeps
+    // its read-change-write and ours apart, so neither loses the other's keys.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs))
+        return false;
     QList<QByteArray> raw;
     QString eol = QStringLiteral("\r\n");
-    if (QFile::exists(path) && !readRawLines(path, raw, eol))
-        return false;
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+        if (!readRawLines(path, raw, eol))  // never rewrites a FIFO or device
+            return false;
+    }
     QStringList lines;  // decoded only to find the section and key
     for (const QByteArray& line : raw)
         lines << QString::fromUtf8(line);
@@ -158,11 +260,10 @@ bool writeString(const QString& path, const QString& section, const QString& key
         raw << (QLatin1Char('[') + section + QLatin1Char(']')).toUtf8() << entry;
     }
     const QByteArray lineEnd = eol.toLatin1();
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(raw.join(lineEnd) + lineEnd);
-    return f.commit();
+    const bool saved = SaveFileSafely(path, raw.join(lineEnd) + lineEnd);
+    QMutexLocker cacheLock(&CacheMutex);
+    ProfileCache.remove(path);
+    return saved;
 }
 
 }  // namespace Profile

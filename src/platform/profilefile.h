@@ -8,7 +8,12 @@
 // - a missing file, section or key gives the default;
 // - writing replaces one key in place (or appends it, or the section) and keeps
 //   every other line, comment and line ending of the file.
-// Files are read as UTF-8.
+// Files are read as UTF-8, only when they are regular files (a FIFO or device
+// gives the default, without blocking). Each file is parsed once and kept
+// until it changes on disk, so a lookup costs no file read. A write holds a
+// lock file ("<name>.lock" beside it) around its read-change-write, so two
+// programs writing the same file keep each other's keys, and saves the file
+// through SaveFileSafely.
 
 #include <QString>
 
@@ -20,7 +25,8 @@ QString readString(const QString& path, const QString& section, const QString& k
                    const QString& def = QString(), int bufferSize = 256);
 
 // Sets `key` in `section` to `value`, creating the file or the section when
-// missing. Returns false when the file cannot be written; the old file then
+// missing. Returns false when the file cannot be written (or is not a regular
+// file, or another program holds its lock for seconds); the old file then
 // stays as it was.
 bool writeString(const QString& path, const QString& section, const QString& key,
                  const QString& value);

@@ -84,6 +84,8 @@ bool SaveUnix(const QString& target, const QByteArray& bytes)
     const bool hadFile = ::stat(targetName.constData(), &old) == 0;
     if (hadFile && !S_ISREG(old.st_mode))
         return false;  // never replace a folder, FIFO or device
+    if (hadFile && ::access(targetName.constData(), W_OK) != 0)
+        return false;  // a file the user may not write stays, though the folder would allow it
 
     QByteArray tempName;
     const int fd = CreateUniqueTemporary(target, tempName);

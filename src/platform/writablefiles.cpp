@@ -1,11 +1,18 @@
 #include "platform/writablefiles.h"
 
 #include "platform/programfolder.h"
+#include "platform/safefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#else
+#include <QTemporaryFile>
+#endif
 
 namespace {
 
@@ -17,18 +24,19 @@ QString CleanRelative(QString name)
     return name;
 }
 
-// A folder can take a file: it exists (or can be made) and a probe file can
-// be created in it.
+// A folder can take a file: it exists (or can be made) and new files may be
+// created in it. No file of a fixed name is ever opened for the test, so a
+// link planted in a shared folder cannot make the program truncate anything.
 bool FolderWritable(const QString& folder)
 {
     if (!QDir().mkpath(folder))
         return false;
-    QFile probe(QDir(folder).filePath(QStringLiteral(".zr512-write-probe")));
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
-    probe.close();
-    probe.remove();
-    return true;
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+#else
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();  // unique name, created exclusively, removed again
+#endif
 }
 
 bool FileWritable(const QString& path)
@@ -51,8 +59,10 @@ QString WritableProgramFile(const QString& relativeName)
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const QString inConfig = QDir(configDir).filePath(rel);
     QDir().mkpath(QFileInfo(inConfig).absolutePath());
-    if (!QFileInfo::exists(inConfig) && QFileInfo(inProgram).isFile())
-        QFile::copy(inProgram, inConfig);
+    if (!QFileInfo::exists(inConfig)) {
+        if (const std::optional<QByteArray> first = ReadRegularFile(inProgram))
+            SaveFileSafely(inConfig, *first);
+    }
     QFile::setPermissions(inConfig, QFile::permissions(inConfig) | QFile::WriteOwner);
     return inConfig;
 }

@@ -12,14 +12,14 @@
 #include "link/testdata.h"
 #include "platform/profilefile.h"
 #include "platform/qttexts.h"
+#include "platform/safefile.h"
 #include "platform/writablefiles.h"
 #include "report/printstrings.h"
 #include "shell/gridstate.h"
 #include "variants/variant.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -130,12 +130,13 @@ void ReadStartupSettings()
 std::array<int, 4> ReadFeatureFlags()
 {
     std::array<int, 4> flags{};
-    QFile f(SettingFile());
-    // Opening for reading and writing creates a missing file, as a record
-    // file does; an unreadable one simply gives zero flags.
-    if (!f.open(QIODevice::ReadWrite))
-        return flags;
-    const QByteArray rec = f.read(SettingRecordLength);
+    const QString path = SettingFile();
+    // A missing file is created empty, as a record file opened for reading
+    // and writing is; an unreadable one, or one that is no regular file,
+    // simply gives zero flags.
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        SaveFileSafely(path, QByteArray());
+    const QByteArray rec = ReadRegularFile(path, SettingRecordLength).value_or(QByteArray());
     for (int i = 0; i < 4 && 2 * i + 1 < rec.size(); ++i)
         flags[i] = qFromLittleEndian<qint16>(rec.constData() + 2 * i);
     return flags;
@@ -145,20 +146,19 @@ bool WriteFeatureFlags()
 {
     const QString path = SettingFile();
     QByteArray bytes;
-    {
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly))
-            bytes = old.readAll();
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+        // The rest of the file is kept; a file that cannot be read is not
+        // replaced, so nothing of it is lost.
+        const std::optional<QByteArray> old = ReadRegularFile(path);
+        if (!old)
+            return false;
+        bytes = *old;
     }
     if (bytes.size() < SettingRecordLength)
         bytes.append(QByteArray(SettingRecordLength - bytes.size(), '\0'));
     for (int i = 0; i < 4; ++i)
         qToLittleEndian<qint16>(qint16(FeatureFlags[i]), bytes.data() + 2 * i);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    return f.commit();
+    return SaveFileSafely(path, bytes);
 }
 
 void RunStartup(const QLocale& systemLocale)

@@ -20,6 +20,11 @@ protected:
         b[at + 1] = char((v >> 8) & 0xFF);
     }
 
+    static int ChannelCountOf(const QByteArray& b)
+    {
+        return qint16(quint16(quint8(b[6831]) | quint8(b[6832]) << 8));
+    }
+
     // A damaged copy of `good`, or random bytes.
     QByteArray mutate(const QByteArray& good)
     {
@@ -103,13 +108,25 @@ TEST_F(DataFileFuzz, EveryFileIsRefusedUntouchedOrLoadedWhole)
             ASSERT_LE(RadioData.ChannelCount, 513) << round;
             ASSERT_FALSE(IsDataChanged()) << round;
             ASSERT_EQ(BandText, BandTextOf(BandIndex)) << round;
+            ASSERT_TRUE(ChannelExists(513)) << round;
             // Saved again, the file comes back byte for byte (the header
-            // becomes the build's).
+            // becomes the build's), unless it lacked the VFO, which the open
+            // added.
+            const bool hadVfo = (RadioData.ChannelCount == ChannelCountOf(bytes));
             DataFileName = path("resaved.dat");
             ASSERT_TRUE(SaveDataFile()) << round;
+            const QByteArray resaved = readFile(DataFileName);
             QByteArray expect = bytes;
-            expect.replace(0, 14, readFile(DataFileName).left(14));
-            ASSERT_EQ(readFile(DataFileName), expect) << round;
+            expect.replace(0, 14, resaved.left(14));
+            if (!hadVfo) {
+                // One more record, the VFO, in the first free place.
+                const int count = ChannelCountOf(bytes);
+                const int at = 10507 + 116 * count;
+                setI16(expect, 6831, count + 1);
+                expect.replace(at, 116, resaved.mid(at, 116));
+                ASSERT_EQ(ChannelTable[size_t(count)].ChannelNo, 513) << round;
+            }
+            ASSERT_EQ(resaved, expect) << round;
         } else {
             ++refused;
             ASSERT_EQ(Script().texts(), QStringList{"File Data Error!"}) << round;

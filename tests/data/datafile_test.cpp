@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -216,16 +217,32 @@ TEST_F(DataFiles, EdgesOfTheChecksLoad)
     writeFile(path("vfo.dat"), vfoOnly);
     ASSERT_TRUE(OpenDataFile(path("vfo.dat")));
     EXPECT_EQ(RadioData.ChannelCount, 1);
-    // No VFO at all: data whose VFO row was cut.
+    EXPECT_TRUE(Script().shown.isEmpty());
+}
+
+// Data whose VFO row was cut (files of earlier versions) open with the
+// default VFO record added, as File New makes it, so a write never lacks it.
+TEST_F(DataFiles, AFileWithoutVfoGetsTheDefaultVfo)
+{
     QByteArray noVfo = validFile();
     setI16(noVfo, ChannelNoAt(0), 9);
     writeFile(path("novfo.dat"), noVfo);
     ASSERT_TRUE(OpenDataFile(path("novfo.dat")));
-    EXPECT_EQ(RadioData.ChannelCount, 3);
+    EXPECT_EQ(RadioData.ChannelCount, 4);
     EXPECT_EQ(ChannelTable[0].ChannelNo, 9);
-    EXPECT_FALSE(ChannelExists(513));
+    ASSERT_EQ(ChannelTable[3].ChannelNo, 513);
+    // The record's bytes are the default VFO's.
+    auto defaults = std::make_unique<ChannelTableArray>();
+    (*defaults)[3] = DefaultVfoRecord();
+    EXPECT_EQ(DataFileBytes(RadioData, ChannelTable).mid(ChannelNoAt(3), 116),
+              DataFileBytes(RadioData, *defaults).mid(ChannelNoAt(3), 116));
     EXPECT_FALSE(IsDataChanged());
     EXPECT_TRUE(Script().shown.isEmpty());
+    // Saved, the file holds it.
+    ASSERT_TRUE(SaveDataFile());
+    ASSERT_TRUE(OpenDataFile(path("novfo.dat")));
+    EXPECT_EQ(RadioData.ChannelCount, 4);
+    EXPECT_EQ(readFile(path("novfo.dat")).size(), noVfo.size());
 }
 
 TEST_F(DataFiles, MissingOrUnreadableFileGetsTheFileError)

@@ -3,6 +3,7 @@
 #include "data/ui/formview.h"
 #include "editorfixture.h"
 #include "editors/frmchedit.h"
+#include "editors/frmoption.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -355,5 +356,46 @@ TEST_F(ChannelShowTest, HiddenLoadGivesTheReportItsCaptionsAndListsInBothLanguag
         for (const QString& item : v.items("Combo1_12") + squelch + ptt)
             EXPECT_FALSE(item.isEmpty()) << lang;
         EXPECT_TRUE(Script().shown.isEmpty());
+    }
+}
+
+namespace {
+
+// The ink a character leaves in a box: how much darker the box gets.
+int Ink(QLineEdit* box, const QString& ch)
+{
+    auto darkness = [box](const QString& text) {
+        box->setText(text);
+        const QImage image = box->grab().toImage();
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += 255 - qGray(image.pixel(x, y));
+        return sum;
+    };
+    const qint64 empty = darkness(QString());
+    return int(darkness(ch) - empty);
+}
+
+}  // namespace
+
+TEST_F(ChannelShowTest, OneCharacterBoxesShowEveryCharacterWhole)
+{
+    CurrentChannelNo = 1;
+    FrmCHEdit channel;
+    FrmOption options;
+    QList<QLineEdit*> boxes;
+    for (int k = 2; k <= 8; ++k)
+        boxes << channel.Text1[size_t(k)];
+    for (int i = 0; i < 8; ++i)
+        boxes << options.Text1[size_t(i)];
+    QLineEdit wide;
+    wide.setFont(channel.Text1[2]->font());
+    wide.resize(200, channel.Text1[2]->height());
+    for (const QString& ch : {QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("8")}) {
+        const int whole = Ink(&wide, ch);
+        for (QLineEdit* box : boxes)
+            EXPECT_NEAR(Ink(box, ch), whole, whole / 200)
+                << ch.toStdString() << " in " << box->objectName().toStdString();
     }
 }

@@ -186,6 +186,14 @@ TEST_F(OptionTest, DisplayModeOneShowsTheSecondChoiceAndOtherModesClearIt)
     EXPECT_EQ(d.Combo1[18]->currentIndex(), 0);
     d.CommandOK->click();
     EXPECT_EQ(Options().DisplaySubMode, 1);
+
+    // The user's change from mode 0 to 2 clears the hidden second choice,
+    // although it already shows its first item.
+    FrmOption changed;
+    ASSERT_EQ(changed.Combo1[18]->currentIndex(), 0);
+    changed.Combo1[0]->setCurrentIndex(2);
+    EXPECT_EQ(OptionEditRecord.DisplaySubMode, 0);
+    EXPECT_EQ(OptionEditRecord.RadioDisplayMode, 2);
 }
 
 TEST_F(OptionTest, TheFmRadioChoiceEnablesItsThreeLists)

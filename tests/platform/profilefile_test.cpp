@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +109,51 @@ TEST(Profile, WriteCreatesAMissingFile)
 TEST(Profile, WriteToAnUnwritablePlaceFails)
 {
     EXPECT_FALSE(Profile::writeString(QStringLiteral("/nonexistent-dir/x.ini"), "S", "K", "V"));
+}
+
+// A file replaced by another program (a new file of the same size) or grown
+// in place is read again too.
+TEST(Profile, AReplacedOrGrownFileIsReadAgain)
+{
+    QTemporaryDir dir;
+    QString path = writeFile(dir, "[S]\nK=one\n");
+    EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("one"));
+    QFile::remove(path);
+    path = writeFile(dir, "[S]\nK=two\n");
+    EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("two"));
+    writeFile(dir, "[S]\nK=three\n");
+    EXPECT_EQ(Profile::readString(path, "S", "K"), QStringLiteral("three"));
+}
+
+// Two programs changing the same file keep each other's keys: each write
+// reads the file afresh under the lock.
+TEST(Profile, ConcurrentWritersKeepEachOthersKeys)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.ini"));
+    constexpr int Writers = 4, Keys = 12;
+    std::vector<pid_t> children;
+    for (int w = 0; w < Writers; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int k = 0; k < Keys; ++k)
+                ok = Profile::writeString(path, "S", QStringLiteral("w%1k%2").arg(w).arg(k), QString::number(k)) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int w = 0; w < Writers; ++w)
+        for (int k = 0; k < Keys; ++k)
+            EXPECT_EQ(Profile::readString(path, "S", QStringLiteral("w%1k%2").arg(w).arg(k)), QString::number(k))
+                << w << "/" << k;
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
 }
 
 TEST(Profile, AFileChangedSinceTheLastReadIsReadAgain)

@@ -1,7 +1,7 @@
 #include "platform/safefile.h"
+#include "support/fileenv.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,31 +12,16 @@
 #include <sys/stat.h>
 #endif
 
-namespace {
-
-QByteArray ReadBack(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-QStringList FolderEntries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-}  // namespace
-
 TEST(SafeFile, SavesANewFileAndReplacesAnOldOneLeavingNoTemporary)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.dat"));
     ASSERT_TRUE(SaveFileSafely(path, "first"));
-    EXPECT_EQ(ReadBack(path), QByteArray("first"));
+    EXPECT_EQ(FileBytes(path), QByteArray("first"));
     ASSERT_TRUE(SaveFileSafely(path, QByteArray(100000, 'x')));
-    EXPECT_EQ(ReadBack(path), QByteArray(100000, 'x'));
+    EXPECT_EQ(FileBytes(path), QByteArray(100000, 'x'));
     ASSERT_TRUE(SaveFileSafely(path, QByteArray()));
-    EXPECT_EQ(ReadBack(path), QByteArray());
+    EXPECT_EQ(FileBytes(path), QByteArray());
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("a.dat")});
 }
 
@@ -72,7 +57,7 @@ TEST(SafeFile, AWriteFailureKeepsTheOldFileByteForByte)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(saved64k);
-    EXPECT_EQ(ReadBack(path), old);
+    EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("a.ini")});
 }
 
@@ -87,7 +72,7 @@ TEST(SafeFile, KeepsPermissionsAndWritesThroughASymlink)
 
     ASSERT_TRUE(SaveFileSafely(link, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadBack(real), QByteArray("new"));
+    EXPECT_EQ(FileBytes(real), QByteArray("new"));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -97,22 +82,21 @@ TEST(SafeFile, NonRegularFilesAreRefusedWithoutBlocking)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("pipe.ini"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(MakeFifo(fifo));
     const QString fifoLink = dir.filePath(QStringLiteral("pipe-link.ini"));
     ASSERT_TRUE(QFile::link(fifo, fifoLink));
 
     const QString paths[] = {fifo, fifoLink, dir.path(), QStringLiteral("/dev/zero"),
                              dir.filePath(QStringLiteral("missing"))};
+    FifoWatch watch({fifo});
     for (const QString& p : paths) {
-        QElapsedTimer t;
-        t.start();
         EXPECT_FALSE(IsRegularFile(p)) << p.toStdString();
         EXPECT_FALSE(ReadRegularFile(p).has_value()) << p.toStdString();
-        EXPECT_LT(t.elapsed(), 1000) << p.toStdString();
     }
     // Nor is a FIFO written into, which would block as well.
     EXPECT_FALSE(SaveFileSafely(fifo, "x"));
     EXPECT_TRUE(QFileInfo(fifo).exists());
+    EXPECT_LT(watch.elapsedMs(), 1000);
 }
 #endif
 

@@ -3,9 +3,15 @@
 #include "data/state.h"
 #include "link/linkstate.h"
 #include "link/ports.h"
+#include "data/langtext.h"
+#include "data/startupfile.h"
+#include "link/testdata.h"
 #include "platform/profilefile.h"
+#include "platform/safefile.h"
 #include "report/printstrings.h"
+#include "variants/variant.h"
 #include "shell/startup.h"
+#include "support/fileenv.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -271,4 +277,40 @@ TEST_F(ShellStartup, MinimisedWindowKeepsThePreviousPosition)
     QWidget again;
     RestoreMainWindowPosition(&again);
     EXPECT_EQ(again.pos(), QPoint(15, 25));
+}
+
+// Every file start-up reads may be a FIFO: each is refused at once, the
+// defaults stand, and nothing is written into a FIFO.
+TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
+{
+    QDir().mkpath(programFile(QStringLiteral("Init")));
+    QStringList fifos;
+    for (const char* name : {"language/english.ini", "language/mysetup.ini", "Setting.ini", "TestData.ini"})
+        fifos << programFile(QLatin1String(name));
+    for (int band = 0; band < CurrentVariant().bandTexts.size(); ++band)
+        fifos << programFile(QStringLiteral("Init/") + StartupDataFileName(CurrentVariant(), band));
+    fifos << programFile(QStringLiteral("Init/") + CurrentVariant().fallbackInitFile);
+    fifos.removeDuplicates();
+    QFile::remove(fifos.first());
+    for (const QString& f : fifos)
+        ASSERT_TRUE(MakeFifo(f)) << f.toStdString();
+    // The settings move to the user's configuration folder: one of this
+    // test's own, not the one the other start-up tests share.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(userDir->path()));
+    FifoWatch watch(fifos);
+
+    startUp();
+    QWidget w;
+    UnloadMainWindow(&w);
+    EXPECT_LT(watch.elapsedMs(), 1000);
+    EXPECT_TRUE(Script().shown.isEmpty());
+    EXPECT_FALSE(TestModeAvailable);
+    EXPECT_EQ(GetLangText(101), QString());
+    EXPECT_EQ(FeatureFlags, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(RadioData.ChannelCount, 2) << "File New's defaults";
+    for (const QString& f : fifos)
+        EXPECT_FALSE(IsRegularFile(f) || !QFileInfo(f).exists()) << f.toStdString();
+    EXPECT_TRUE(MySetupPath().startsWith(userDir->path())) << MySetupPath().toStdString();
+    qputenv("HOME", home);
 }

@@ -1,7 +1,6 @@
 #include "link/sim/radiosim.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/safefile.h"
 
 namespace {
 
@@ -60,13 +59,13 @@ void RadioSim::setPassword(const QByteArray& password)
 
 bool RadioSim::loadMemory(const QString& path, QString* error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> read = ReadRegularFile(path, MemorySize + 1);
+    if (!read) {
         if (error)
-            *error = f.errorString();
+            *error = QStringLiteral("not a readable regular file");
         return false;
     }
-    const QByteArray data = f.read(MemorySize + 1);
+    const QByteArray& data = *read;
     if (data.size() > MemorySize) {
         if (error)
             *error = QStringLiteral("the file is larger than 32 KiB");
@@ -78,10 +77,9 @@ bool RadioSim::loadMemory(const QString& path, QString* error)
 
 bool RadioSim::dumpMemory(const QString& path, QString* error) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(m_memory) != m_memory.size() || !f.commit()) {
+    if (!SaveFileSafely(path, m_memory)) {
         if (error)
-            *error = f.errorString();
+            *error = QStringLiteral("the file could not be written");
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "link/ui/frmtestdata.h"
 
+#include "data/messages.h"
 #include "data/state.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/twips.h"
@@ -241,7 +242,8 @@ void FrmTestData::CommandSave_Click()
         Messages().saveFileName(windowTitle(), dir, FileFilter(), TestDataFileName);
     if (path.isEmpty())
         return;  // cancelled: nothing is written
-    SaveTestDataFile(path, Values);
+    if (!SaveTestDataFile(path, Values))
+        ShowFileError();  // the user must know the file was not written
 }
 
 void FrmTestData::CommandOK_Click()

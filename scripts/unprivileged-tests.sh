@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs the unprivileged cases (gtest filter *Unprivileged*) of the given test
+# programs as uid 65534 through setpriv, with a scratch folder that user owns:
+# permission failures never show as root. ctest runs it; it needs root.
+# The programs are copied to a folder that user can reach (the build may lie
+# below a folder only root may enter); each must run its cases and skip none.
+# Without root or setpriv it skips (exit 77), unless ZR_REQUIRE_TEST_ENV=1.
+set -uo pipefail
+
+uid=65534
+if [[ $(id -u) -ne 0 ]] || ! command -v setpriv >/dev/null; then
+  if [[ "${ZR_REQUIRE_TEST_ENV:-}" == 1 ]]; then
+    echo "the unprivileged pass needs root and setpriv" >&2
+    exit 1
+  fi
+  echo "skipped: the unprivileged pass needs root and setpriv"
+  exit 77
+fi
+
+root="$(mktemp -d /tmp/zr-unprivileged.XXXXXX)" || exit 1
+trap 'chmod -R u+rwX "$root" 2>/dev/null; rm -rf "$root"' EXIT
+chmod 755 "$root"
+bin="$root/bin"
+scratch="$root/scratch"
+mkdir "$bin" "$scratch"
+chown "$uid:$uid" "$scratch"
+chmod 700 "$scratch"
+
+# Under the sanitizers: the leak checker's suppressions file may lie where
+# the user cannot read it, and leaks are checked in the root pass anyway.
+san_env=()
+[[ -n "${ASAN_OPTIONS:-}" ]] && san_env+=(ASAN_OPTIONS="${ASAN_OPTIONS}:detect_leaks=0")
+san_env+=(LSAN_OPTIONS=)
+
+status=0
+for program in "$@"; do
+  name="$(basename "$program")"
+  install -m 755 "$program" "$bin/$name"
+  echo "== $name: unprivileged cases as uid $uid"
+  out="$(cd "$scratch" && setpriv --reuid="$uid" --regid="$uid" --clear-groups \
+      env HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config" XDG_RUNTIME_DIR="$scratch" TMPDIR="$scratch" \
+      ZR_UNPRIVILEGED_DIR="$scratch" ZR_REQUIRE_TEST_ENV=1 QT_QPA_PLATFORM=offscreen "${san_env[@]}" \
+      "$bin/$name" --gtest_filter='*Unprivileged*' 2>&1)"
+  rc=$?
+  echo "$out" | grep -E '^\[ *(OK|PASSED|SKIPPED|FAILED) *\]'
+  if [[ $rc -ne 0 ]] || ! grep -qE '^\[  PASSED  \] [1-9][0-9]* test' <<<"$out" \
+      || grep -q '^\[  SKIPPED \]' <<<"$out"; then
+    echo "$name: the unprivileged cases did not all run and pass" >&2
+    echo "$out" >&2
+    status=1
+  fi
+done
+exit $status

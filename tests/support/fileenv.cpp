@@ -1,0 +1,181 @@
+#include "support/fileenv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool TestEnvironmentRequired()
+{
+    return qEnvironmentVariable("ZR_REQUIRE_TEST_ENV") == QLatin1String("1");
+}
+
+bool RunsAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+namespace {
+
+// A new, empty folder below `parent`; empty text when none can be made.
+QString NewFolderIn(const QString& parent)
+{
+    QByteArray name = QFile::encodeName(QDir(parent).filePath(QStringLiteral("t-XXXXXX")));
+    return ::mkdtemp(name.data()) ? QFile::decodeName(name) : QString();
+}
+
+void RemoveTree(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    // Give back the write permission a test may have taken away, so the
+    // folder and everything in it can go.
+    SetMode(folder, 0700);
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        SetMode(it.next(), 0700);
+    QDir(folder).removeRecursively();
+}
+
+}  // namespace
+
+FullDisk::FullDisk()
+{
+    const QString mount = qEnvironmentVariable("ZR_FULL_DISK_DIR");
+    if (mount.isEmpty() || !QFileInfo(mount).isDir())
+        return;
+    m_lockFd = ::open(QFile::encodeName(mount).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lockFd < 0 || ::flock(m_lockFd, LOCK_EX) != 0)
+        return;
+    m_mount = mount;
+    m_folder = NewFolderIn(mount);
+}
+
+FullDisk::~FullDisk()
+{
+    RemoveTree(m_folder);
+    if (!m_mount.isEmpty())
+        QFile::remove(QDir(m_mount).filePath(QStringLiteral("filler")));
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);  // releases the lock
+}
+
+QString FullDisk::filePath(const QString& name) const
+{
+    return QDir(m_folder).filePath(name);
+}
+
+bool FullDisk::fill()
+{
+    const QByteArray name = QFile::encodeName(QDir(m_mount).filePath(QStringLiteral("filler")));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    // Whole pages first, then single bytes, until the file system refuses.
+    bool full = false;
+    for (const size_t chunk : {size_t(4096), size_t(1)}) {
+        const QByteArray block(int(chunk), 'f');
+        for (;;) {
+            const ssize_t n = ::write(fd, block.constData(), chunk);
+            if (n > 0)
+                continue;
+            full = n < 0 && errno == ENOSPC;
+            break;
+        }
+    }
+    ::close(fd);
+    return full;
+}
+
+UnprivilegedScratch::UnprivilegedScratch()
+{
+    const QString base = qEnvironmentVariable("ZR_UNPRIVILEGED_DIR");
+    if (base.isEmpty() || RunsAsRoot() || !QFileInfo(base).isDir())
+        return;
+    m_folder = NewFolderIn(base);
+}
+
+UnprivilegedScratch::~UnprivilegedScratch()
+{
+    RemoveTree(m_folder);
+}
+
+QString UnprivilegedScratch::filePath(const QString& name) const
+{
+    return QDir(m_folder).filePath(name);
+}
+
+bool MakeFifo(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool SetMode(const QString& path, unsigned mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+struct FifoWatch::Impl {
+    QElapsedTimer timer;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+FifoWatch::FifoWatch(const QStringList& fifos) : d(new Impl)
+{
+    d->timer.start();
+    QList<QByteArray> names;
+    for (const QString& f : fifos)
+        names << QFile::encodeName(f);
+    d->thread = std::thread([this, names] {
+        using namespace std::chrono_literals;
+        while (!d->stop && d->timer.elapsed() < 1500)
+            std::this_thread::sleep_for(10ms);
+        while (!d->stop) {
+            // A reader blocked in open() gets its writer (and end of file when
+            // it is closed); a writer blocked in open() gets its reader.
+            for (const QByteArray& n : names) {
+                for (const int mode : {O_WRONLY, O_RDONLY}) {
+                    const int fd = ::open(n.constData(), mode | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    });
+}
+
+FifoWatch::~FifoWatch()
+{
+    d->stop = true;
+    d->thread.join();
+    delete d;
+}
+
+qint64 FifoWatch::elapsedMs() const
+{
+    return d->timer.elapsed();
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList FolderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}

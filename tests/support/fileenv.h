@@ -1,0 +1,103 @@
+#pragma once
+// The environments of the file-failure tests, which scripts/test.sh prepares:
+//   ZR_FULL_DISK_DIR     a folder on a 128 KiB tmpfs of its own;
+//   ZR_UNPRIVILEGED_DIR  a scratch folder owned by the unprivileged user the
+//                        test program then runs as;
+//   ZR_REQUIRE_TEST_ENV  "1": a missing environment fails the test instead of
+//                        skipping it, so the script never passes without them.
+// Run by hand without them, those tests skip.
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// True when a missing environment must fail the test.
+bool TestEnvironmentRequired();
+
+// Skips the test (or fails it, when required) unless `ready` holds.
+#define ZR_NEED_ENVIRONMENT(ready, what)                                          \
+    do {                                                                          \
+        if (!(ready)) {                                                           \
+            if (TestEnvironmentRequired())                                        \
+                FAIL() << (what) << " is not set up";                             \
+            GTEST_SKIP() << (what) << " is not set up (run scripts/test.sh)";     \
+        }                                                                         \
+    } while (0)
+
+// The unprivileged cases run in scripts/test.sh's own pass under another
+// user; run as root (whom no permission stops) they skip.
+#define ZR_NEED_UNPRIVILEGED(scratch)                                             \
+    do {                                                                          \
+        if (RunsAsRoot())                                                         \
+            GTEST_SKIP() << "runs in the unprivileged pass of scripts/test.sh";   \
+        ZR_NEED_ENVIRONMENT((scratch).ready(), "ZR_UNPRIVILEGED_DIR");            \
+    } while (0)
+
+bool RunsAsRoot();
+
+// A folder of its own on the small tmpfs, held exclusively (test programs
+// run in parallel share the one file system) and removed afterwards.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool ready() const { return !m_folder.isEmpty(); }
+    QString folder() const { return m_folder; }
+    QString filePath(const QString& name) const;
+    // Takes every free byte of the file system; true when it is then full.
+    bool fill();
+
+private:
+    int m_lockFd = -1;
+    QString m_mount;
+    QString m_folder;
+};
+
+// A folder of its own below ZR_UNPRIVILEGED_DIR, when the test runs as a
+// user other than root (whom no permission stops); removed afterwards, with
+// the write permissions a test took away given back first.
+class UnprivilegedScratch {
+public:
+    UnprivilegedScratch();
+    ~UnprivilegedScratch();
+    UnprivilegedScratch(const UnprivilegedScratch&) = delete;
+    UnprivilegedScratch& operator=(const UnprivilegedScratch&) = delete;
+
+    bool ready() const { return !m_folder.isEmpty(); }
+    QString folder() const { return m_folder; }
+    QString filePath(const QString& name) const;
+
+private:
+    QString m_folder;
+};
+
+// Makes a FIFO at `path`; false when that fails.
+bool MakeFifo(const QString& path);
+
+// Times code that must refuse FIFOs at once. Should it block in opening or
+// reading one of them anyway, the watch opens their other ends after a
+// second and a half, so the test fails on its time instead of hanging.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QStringList& fifos);
+    ~FifoWatch();
+    FifoWatch(const FifoWatch&) = delete;
+    FifoWatch& operator=(const FifoWatch&) = delete;
+
+    qint64 elapsedMs() const;
+
+private:
+    struct Impl;
+    Impl* d;
+};
+
+// The bytes of a file as it now is ("<unreadable>" when it cannot be read).
+QByteArray FileBytes(const QString& path);
+// Every name in a folder, hidden ones included (a left-over temporary shows).
+QStringList FolderEntries(const QString& folder);
+
+// chmod on a file or folder; false when it fails.
+bool SetMode(const QString& path, unsigned mode);
