@@ -309,6 +309,10 @@ void FrmCHEdit::FillChannelLists()
     const QStringList squelch = GetLangTexts({1784, 1785, 1786, 1787, 1788});
     FillComboItems(Combo1[9], squelch);
     FillComboItems(Combo1[11], squelch);
+    // The shown squelch list holds any of the five modes, depending on the
+    // channel's tones: it is as wide as the widest of them, so that none is
+    // cut ("Tone and Signalling"). Nothing stands to its right.
+    Combo1[9]->resize(TwipsToPixels(ListWidthTwips({Combo1[11]}, kWidth)), Combo1[9]->height());
     FillComboItems(Combo1[12], GetLangTexts({1210, 1211, 1212, 1214, 1215, 1216, 1217, 1218, 1219, 1220}));
     FillComboItems(Combo1[13], {GetLangText(1755), QStringLiteral("Repeater"), QStringLiteral("Busy")});
     FillComboItems(Combo3[0], CtcssToneTexts());

@@ -11,6 +11,7 @@
 #include "data/ui/twips.h"
 #include "link/testdata.h"
 #include "platform/profilefile.h"
+#include "platform/userstore.h"
 #include "platform/qttexts.h"
 #include "platform/safefile.h"
 #include "platform/writablefiles.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <QtEndian>
@@ -59,11 +59,7 @@ bool SetupBoolean(const QString& text)
     return ok && v != 0;
 }
 
-QSettings WindowStore()
-{
-    const QString title = CurrentVariant().programTitle;
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, title, title);
-}
+const QString kWindowSection = QStringLiteral("Settings");
 
 // Fits the window onto its screen once the window system has put its frame
 // around it (the first move or resize after showing that reports one), then
@@ -193,13 +189,12 @@ void RunStartup(const QLocale& systemLocale)
 
 void RestoreMainWindowPosition(QWidget* w)
 {
-    QSettings store = WindowStore();
-    store.beginGroup(QStringLiteral("Settings"));
+    const QString store = UserStoreFile();
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     auto value = [&](const char* key, int defPixels) {
         bool ok = false;
-        const int twips = store.value(QLatin1String(key)).toString().trimmed().toInt(&ok);
+        const int twips = Profile::readString(store, kWindowSection, QLatin1String(key)).trimmed().toInt(&ok);
         return ok ? twips / TwipsPerPixel : defPixels;
     };
     const int left = value("MainLeft", 0);
@@ -251,14 +246,12 @@ void StoreMainWindowPosition(QWidget* w)
 {
     if (w->isMinimized())
         return;
-    QSettings store = WindowStore();
-    store.beginGroup(QStringLiteral("Settings"));
+    const QString store = UserStoreFile();
     const QPoint pos = w->pos();
-    store.setValue(QStringLiteral("MainLeft"), QString::number(pos.x() * TwipsPerPixel));
-    store.setValue(QStringLiteral("MainTop"), QString::number(pos.y() * TwipsPerPixel));
-    store.setValue(QStringLiteral("MainWidth"), QString::number(w->width() * TwipsPerPixel));
-    store.setValue(QStringLiteral("MainHeight"), QString::number(w->height() * TwipsPerPixel));
-    store.sync();
+    const std::pair<const char*, int> values[] = {{"MainLeft", pos.x()}, {"MainTop", pos.y()},
+                                                  {"MainWidth", w->width()}, {"MainHeight", w->height()}};
+    for (const auto& [key, pixels] : values)
+        Profile::writeString(store, kWindowSection, QLatin1String(key), QString::number(pixels * TwipsPerPixel));
 }
 
 void UnloadMainWindow(QWidget* mainWindow)

@@ -50,6 +50,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     Text3->hide();
     SetCaptions();
     FillTwoToneLists();
+    FitListsToItems();
     InitTwoToneGrid();
     SignallingWorkCopy = RadioData.Signalling;
     ShowTwoToneData();
@@ -151,6 +152,21 @@ void Frm2Tone::SetCaptions()
         PlaceLabelBefore(Label2[size_t(i)], Combo2[size_t(i)]);
     for (int i = 0; i < 4; ++i)
         PlaceLabelBefore(Label3[size_t(i)], Text2[size_t(i)]);
+}
+
+void Frm2Tone::FitListsToItems()
+{
+    // Every item shows whole (a decode response, a Chinese text); the
+    // labels then stand again before their lists.
+    QList<const QComboBox*> encode(Combo1.begin(), Combo1.end());
+    const int encodeWidth = ListWidthTwips(encode, 1215);
+    for (QComboBox* list : Combo1)
+        list->resize(TwipsToPixels(encodeWidth), list->height());
+    const int decodeWidth = ListWidthTwips({Combo2[0], Combo2[1]}, 1455);
+    for (QComboBox* list : Combo2)
+        list->resize(TwipsToPixels(decodeWidth), list->height());
+    for (QLineEdit* box : Text2)
+        box->resize(TwipsToPixels(decodeWidth), box->height());
 }
 
 void Frm2Tone::FillTwoToneLists()

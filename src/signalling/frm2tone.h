@@ -50,6 +50,7 @@ private:
     void CreateControls();
     void SetCaptions();
     void FillTwoToneLists();
+    void FitListsToItems();
     void InitTwoToneGrid();
     void ShowTwoToneData();
     void SaveTwoToneHeader();

@@ -10,6 +10,8 @@
 #include "data/ui/twips.h"
 
 #include <QCheckBox>
+
+#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -75,35 +77,56 @@ void Frm5Tone::layOutControls()
 {
     // Settings in two columns, PTT-ID frames and buttons on the right, the
     // info-code selector and frame below, the call list across the bottom
-    // and the standard's info box along the right edge.
-    PlaceTwips(Text2, 2200, 120, 1300);
-    for (int i = 1; i <= 5; ++i)
-        PlaceTwips(Combo1[size_t(i)], 2200, 120 + 400 * i, 1300);
+    // and the standard's info box along the right edge. The design widths
+    // grow where a list's longest item (a standard's name, a decode
+    // response, or their Chinese texts) would be cut, and what stands right
+    // of a grown list moves along.
+    auto lists = [](std::initializer_list<const QComboBox*> l) { return QList<const QComboBox*>(l); };
+    const int leftWidth = ListWidthTwips(
+        lists({Combo1[1], Combo1[2], Combo1[3], Combo1[4], Combo1[5], Combo6}), 1300);
+    const int rightWidth = ListWidthTwips(
+        lists({Combo1[6], Combo1[7], Combo1[8], Combo1[9], Combo1[10]}), 1300);
+    int rightLabels = 0;
     for (int i = 6; i <= 10; ++i)
-        PlaceTwips(Combo1[size_t(i)], 6100, 120 + 400 * (i - 6), 1300);
-    PlaceTwips(Check1, 6100, 120 + 400 * 5, 1300);
-    PlaceTwips(Combo6, 2200, 2520, 1300);
-    PlaceTwips(Frame3, 120, 2880, 7300, 1480);
-    PlaceTwips(Combo7[0], 1900, 300, 1700);
-    PlaceTwips(Combo7[1], 5500, 300, 1700);
-    PlaceTwips(Text5, 1900, 800, 1700);
-    PlaceTwips(Text7, 5500, 800, 1700);
+        rightLabels = qMax(rightLabels, int(PixelsToTwips(Label1[size_t(i)]->sizeHint().width())));
+    const int rightLeft = qMax(6100, 2200 + leftWidth + 200 + rightLabels + 100);
+    const int infoWidth = ListWidthTwips(lists({Combo7[0], Combo7[1]}), 1700);
+    const int frame3Width = qMax(7300, 5500 + infoWidth + 150);
+    const int pttLeft = std::max({7600, rightLeft + rightWidth + 200, 120 + frame3Width + 180});
+    const int pttStdWidth = ListWidthTwips(lists({Combo4[0], Combo4[1]}), 1350);
+    const int pttLenWidth = ListWidthTwips(lists({Combo5[0], Combo5[1]}), 750);
+    const int pttLenLeft = 1000 + pttStdWidth + 50;
+    const int pttWidth = qMax(3300, pttLenLeft + pttLenWidth + 150);
+
+    PlaceTwips(Text2, 2200, 120, leftWidth);
+    for (int i = 1; i <= 5; ++i)
+        PlaceTwips(Combo1[size_t(i)], 2200, 120 + 400 * i, leftWidth);
+    for (int i = 6; i <= 10; ++i)
+        PlaceTwips(Combo1[size_t(i)], rightLeft, 120 + 400 * (i - 6), rightWidth);
+    PlaceTwips(Check1, rightLeft, 120 + 400 * 5, rightWidth);
+    PlaceTwips(Combo6, 2200, 2520, leftWidth);
+    PlaceTwips(Frame3, 120, 2880, frame3Width, 1480);
+    PlaceTwips(Combo7[0], 1900, 300, infoWidth);
+    PlaceTwips(Combo7[1], 5500, 300, infoWidth);
+    PlaceTwips(Text5, 1900, 800, infoWidth);
+    PlaceTwips(Text7, 5500, 800, infoWidth);
     Text5->setMaxLength(12);
     Text7->setMaxLength(7);
     for (int i = 0; i < 2; ++i) {
-        PlaceTwips(Frame1[size_t(i)], 7600, 60 + 1700 * i, 3300, 1640);
-        PlaceTwips(Text4[size_t(i)], 1000, 300, 2150);
-        PlaceTwips(Combo4[size_t(i)], 1000, 740, 1350);
-        PlaceTwips(Combo5[size_t(i)], 2400, 740, 750);
+        PlaceTwips(Frame1[size_t(i)], pttLeft, 60 + 1700 * i, pttWidth, 1640);
+        PlaceTwips(Text4[size_t(i)], 1000, 300, pttLenLeft + pttLenWidth - 1000);
+        PlaceTwips(Combo4[size_t(i)], 1000, 740, pttStdWidth);
+        PlaceTwips(Combo5[size_t(i)], pttLenLeft, 740, pttLenWidth);
     }
     PlaceTwips(Command2, 1000, 1160, 2150, 380);
     PlaceTwips(Command3, 1000, 1160, 2150, 380);
-    PlaceTwips(Command1, 7600, 3480, 3300, 400);
-    PlaceTwips(CommandOK, 7600, 3960, 1600, 450);
-    PlaceTwips(CommandCancel, 9300, 3960, 1600, 450);
-    PlaceTwips(MSHFlexGrid1, 120, 4500, 10800, 4635);
-    PlaceTwips(Text1, 11040, 120, 2655, 9015);
-    setFixedSize(TwipsToPixels(13815), TwipsToPixels(9255));
+    PlaceTwips(Command1, pttLeft, 3480, pttWidth, 400);
+    PlaceTwips(CommandOK, pttLeft, 3960, 1600, 450);
+    PlaceTwips(CommandCancel, pttLeft + pttWidth - 1600, 3960, 1600, 450);
+    const int infoLeft = qMax(11040, pttLeft + pttWidth + 140);
+    PlaceTwips(MSHFlexGrid1, 120, 4500, infoLeft - 240, 4635);
+    PlaceTwips(Text1, infoLeft, 120, 2655, 9015);
+    setFixedSize(TwipsToPixels(infoLeft + 2655 + 120), TwipsToPixels(9255));
 
     // Labels end 100 twips before their controls, however long the caption.
     PlaceLabelBefore(Label1[0], Text2);

@@ -85,7 +85,8 @@ void FrmDTMF::CreateControls()
         Label1[size_t(k)] = Named(new QLabel(QStringLiteral("M%1").arg(k + 1), Frame1), Indexed("Label1", k));
         Text2[size_t(k)] = Named(new QLineEdit(Frame1), Indexed("Text2", k));
         PlaceTwips(Text2[size_t(k)], 600, 360 + 360 * k, 3015, 330);
-        PlaceTwips(Label1[size_t(k)], k < 9 ? 240 : 180, 360 + 360 * k, 420, 330);
+        const int labelLeft = k < 9 ? 240 : 180;
+        PlaceTwips(Label1[size_t(k)], labelLeft, 360 + 360 * k, 600 - 30 - labelLeft, 330);
     }
     CommandSpecial = Named(new QPushButton(Frame1), QStringLiteral("CommandSpecial"));
     PlaceTwips(CommandSpecial, 240, 6240, 1575, 375);

@@ -4,6 +4,7 @@
 
 #include "dialogs/frmalert.h"
 #include "dialogs/frmscan.h"
+#include "support/combofit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,13 +40,8 @@ template <size_t N>
 void ExpectItemsFit(const std::array<QComboBox*, N>& lists)
 {
     for (const QComboBox* combo : lists) {
-        if (combo->isHidden() || combo->count() == 0)
-            continue;
-        QComboBox probe;
-        probe.setFont(combo->font());
-        for (int i = 0; i < combo->count(); ++i)
-            probe.addItem(combo->itemText(i));
-        EXPECT_GE(combo->width(), probe.sizeHint().width()) << combo->objectName().toStdString();
+        if (!combo->isHidden() && combo->count() > 0)
+            ExpectListShowsItsItems(*combo);
     }
 }
 

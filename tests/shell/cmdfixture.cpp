@@ -5,6 +5,7 @@
 #include "link/linkstate.h"
 #include "link/ports.h"
 #include "platform/programfolder.h"
+#include "platform/userstore.h"
 #include "platform/writablefiles.h"
 #include "shell/commands.h"
 #include "shell/startup.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
 
 void ShellFixture::SetUp()
@@ -29,7 +29,7 @@ void ShellFixture::SetUp()
                                 programFile(QStringLiteral("language/") + QLatin1String(name))));
     qputenv(ProgramDirVariable, programDir->path().toLocal8Bit());
     SetProgramFolder(programDir->path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userDir->path());
+    SetUserStoreFolder(userDir->path());
     SetPortListSource([this] { return ports; });
     CommOperation = CommNone;
 }
@@ -39,6 +39,7 @@ void ShellFixture::TearDown()
     SetMainWindowHost(nullptr);
     SetPortListSource({});
     SetProgramFolder(QString());
+    SetUserStoreFolder(QString());
     qunsetenv(ProgramDirVariable);
     CommOperation = CommNone;
     SetLanguage(1);

@@ -8,6 +8,7 @@
 #include "link/testdata.h"
 #include "platform/profilefile.h"
 #include "platform/safefile.h"
+#include "platform/userstore.h"
 #include "report/printstrings.h"
 #include "variants/variant.h"
 #include "shell/startup.h"
@@ -19,13 +20,26 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QScreen>
 #include <QWidget>
 #include <QtEndian>
 
 namespace {
+
+// The per-user store's section of the window place, as the tests read and
+// write it.
+struct WindowStore {
+    void setValue(const QString& key, const QString& value)
+    {
+        Profile::writeString(UserStoreFile(), QStringLiteral("Settings"), key, value);
+    }
+    QVariant value(const QString& key) const
+    {
+        return Profile::readString(UserStoreFile(), QStringLiteral("Settings"), key);
+    }
+    void sync() {}
+};
 
 QString SetupValue(const QString& path, const char* key)
 {
@@ -179,9 +193,7 @@ TEST_F(ShellStartup, WindowPositionStore)
     w.move(30, 40);
     w.resize(640, 480);
     StoreMainWindowPosition(&w);
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZR_512H"),
-                    QStringLiteral("ZR_512H"));
-    store.beginGroup(QStringLiteral("Settings"));
+    WindowStore store;
     EXPECT_EQ(store.value(QStringLiteral("MainLeft")).toString(), QStringLiteral("450"));
     EXPECT_EQ(store.value(QStringLiteral("MainTop")).toString(), QStringLiteral("600"));
     EXPECT_EQ(store.value(QStringLiteral("MainWidth")).toString(), QStringLiteral("9600"));
@@ -214,9 +226,7 @@ TEST_F(ShellStartup, WindowPositionStore)
 
 TEST_F(ShellStartup, ADamagedWindowSizeIsCutToTheScreen)
 {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZR_512H"),
-                    QStringLiteral("ZR_512H"));
-    store.beginGroup(QStringLiteral("Settings"));
+    WindowStore store;
     const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
     const struct {
         const char* width;
@@ -290,6 +300,7 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
     for (int band = 0; band < CurrentVariant().bandTexts.size(); ++band)
         fifos << programFile(QStringLiteral("Init/") + StartupDataFileName(CurrentVariant(), band));
     fifos << programFile(QStringLiteral("Init/") + CurrentVariant().fallbackInitFile);
+    fifos << UserStoreFile();  // the window place
     fifos.removeDuplicates();
     QFile::remove(fifos.first());
     for (const QString& f : fifos)
@@ -302,6 +313,7 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
 
     startUp();
     QWidget w;
+    RestoreMainWindowPosition(&w);
     UnloadMainWindow(&w);
     EXPECT_LT(watch.elapsedMs(), 1000);
     EXPECT_TRUE(Script().shown.isEmpty());

@@ -141,7 +141,7 @@ QList<RadioSim::Response> RadioSim::feed(const QByteArray& bytes)
             if (!ok) {
                 Seen s;
                 s.frame = f;
-                m_seen.append(s);
+                logSeen(s);
                 dropOne();
                 continue;
             }
@@ -168,7 +168,7 @@ RadioSim::Response RadioSim::answer(Request r, const QByteArray& f, const QByteA
         s.address = (byteAt(payload, 1) << 8) | byteAt(payload, 2);
     if (lostOnTheWay(r)) {
         s.lost = true;
-        m_seen.append(s);
+        logSeen(s);
         return resp;
     }
     QByteArray reply;
@@ -228,7 +228,7 @@ RadioSim::Response RadioSim::answer(Request r, const QByteArray& f, const QByteA
     if (!resp.chunks.isEmpty())
         resp.chunks.first().delayMs += latencyMs;
     s.answered = !resp.chunks.isEmpty();
-    m_seen.append(s);
+    logSeen(s);
     return resp;
 }
 
@@ -298,8 +298,21 @@ void RadioSim::applyFaults(Request r, Response* resp)
     }
 }
 
+void RadioSim::logSeen(const Seen& s)
+{
+    const QMutexLocker lock(&m_seenLock);
+    m_seen.append(s);
+}
+
+QList<RadioSim::Seen> RadioSim::seen() const
+{
+    const QMutexLocker lock(&m_seenLock);
+    return m_seen;
+}
+
 int RadioSim::count(Request r) const
 {
+    const QMutexLocker lock(&m_seenLock);
     int n = 0;
     for (const Seen& s : m_seen)
         if (!s.lost && (r == Request::Any || s.request == r))
@@ -309,6 +322,7 @@ int RadioSim::count(Request r) const
 
 QList<int> RadioSim::addresses(Request r) const
 {
+    const QMutexLocker lock(&m_seenLock);
     QList<int> out;
     for (const Seen& s : m_seen)
         if (!s.lost && s.request == r)
@@ -318,6 +332,7 @@ QList<int> RadioSim::addresses(Request r) const
 
 void RadioSim::clearLog()
 {
+    const QMutexLocker lock(&m_seenLock);
     m_seen.clear();
     m_strayWrites.clear();
 }

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -101,7 +102,9 @@ public:
     QList<Response> feed(const QByteArray& bytes);
 
     bool programming() const { return m_programming; }
-    const QList<Seen>& seen() const { return m_seen; }
+    // The log of seen requests. The radio may serve on a thread of its own
+    // while a test reads the log, so the log is read and written under a lock.
+    QList<Seen> seen() const;
     // Counts the seen requests of one kind (Any counts all); lost requests
     // do not count.
     int count(Request r) const;
@@ -118,11 +121,13 @@ private:
     QByteArray frame(const QByteArray& payload) const;
     bool lostOnTheWay(Request r);
     void applyFaults(Request r, Response* resp);
+    void logSeen(const Seen& s);
 
     QByteArray m_memory;
     QByteArray m_input;
     bool m_programming = false;
     QList<Fault> m_faults;
+    mutable QMutex m_seenLock;
     QList<Seen> m_seen;
     QList<int> m_strayWrites;
 };

@@ -1,0 +1,42 @@
+#pragma once
+// Whether a drop-down list is wide enough to show each of its items whole.
+
+#include <QComboBox>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+inline QStringList ComboItems(const QComboBox& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    return items;
+}
+
+// The width a fresh list in the same font asks for to show each of `items`.
+inline int ComboWidthFor(const QComboBox& list, const QStringList& items)
+{
+    QComboBox probe;
+    probe.setFont(list.font());
+    probe.addItems(items);
+    return probe.sizeHint().width();
+}
+
+// The list shows each of its items whole.
+inline void ExpectListShowsItsItems(const QComboBox& list)
+{
+    EXPECT_GE(list.width(), ComboWidthFor(list, ComboItems(list)))
+        << list.objectName().toStdString() << " cuts " << ComboItems(list).join('|').toStdString();
+}
+
+// Every list of `form` that the user can see (not hidden, inside the form)
+// shows its items whole.
+inline void ExpectVisibleListsShowTheirItems(const QWidget& form)
+{
+    for (const QComboBox* list : form.findChildren<QComboBox*>()) {
+        if (!list->isHidden() && list->y() < form.height() && list->count() > 0)
+            ExpectListShowsItsItems(*list);
+    }
+}
