@@ -64,8 +64,14 @@ void Prt_EMG(ReportWriter& w)
         {label(12), text(10)},
         {label(13), text(11)},
     };
-    for (const auto& [caption, value] : rows)
-        w.row({{10, caption}, {35, value}});
+    for (const auto& [caption, value] : rows) {
+        // The description (up to 96 characters) is the one value longer
+        // than the room to the right edge: it goes on below instead of
+        // being cut off there.
+        w.beginRow();
+        w.item(10, caption);
+        w.wrappedItem(35, value);
+    }
     w.pageEnd();
 }
 

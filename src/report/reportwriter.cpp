@@ -45,9 +45,26 @@ void ReportWriter::ensurePage()
 
 void ReportWriter::print(const QString& text)
 {
+    printLines(text, false);
+}
+
+void ReportWriter::printLines(const QString& text, bool wrap)
+{
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineBreak);
-    for (const QString& line : lines) {
+    for (QString line : lines) {
+        while (wrap && line.size() > 1 && textWidth(line) > width_ - x_) {
+            // The longest head that fits, at least one character.
+            int fits = 1;
+            while (fits < line.size() && textWidth(line.left(fits + 1)) <= width_ - x_)
+                ++fits;
+            const int space = line.lastIndexOf(QLatin1Char(' '), fits);
+            const int cut = space > 0 ? space : fits;
+            ensurePage();
+            surface_.drawText(x_, y_, line.left(cut));
+            y_ += ReportLineHeight(points_);
+            line = line.mid(space > 0 ? cut + 1 : cut);
+        }
         if (!line.isEmpty()) {
             ensurePage();
             surface_.drawText(x_, y_, line);
@@ -73,6 +90,13 @@ void ReportWriter::item(double percent, const QString& text)
 {
     y_ = savedRowY_;
     printAt(percent, text);
+}
+
+void ReportWriter::wrappedItem(double percent, const QString& text)
+{
+    y_ = savedRowY_;
+    x_ = atX(percent);
+    printLines(text, true);
 }
 
 void ReportWriter::row(std::initializer_list<std::pair<double, QString>> items)
@@ -108,7 +132,17 @@ void ReportWriter::pageHeader()
 
     row({{8, InLanguage(ModelTypeText)}, {25, GetDisplayModelName(ModelString)}});
     row({{8, InLanguage(FrequencyText)}, {25, BandText}});
-    row({{8, InLanguage(FileNameText)}, {25, DataFileName + QStringLiteral("\r\n")}});
+    // A long path keeps its end, the file's own name, and drops the start of
+    // the folder rather than running off the page.
+    QString file = DataFileName;
+    const double room = width_ - atX(25);
+    if (textWidth(file) > room) {
+        const QString more = QStringLiteral("\u2026");
+        while (file.size() > 1 && textWidth(more + file) > room)
+            file.remove(0, 1);
+        file.prepend(more);
+    }
+    row({{8, InLanguage(FileNameText)}, {25, file + QStringLiteral("\r\n")}});
     setFont(10, false);
 }
 

@@ -55,6 +55,10 @@ public:
     // Starts a row: keeps y, rounded, for the items; then item() per item.
     void beginRow();
     void item(double percent, const QString& text);
+    // An item whose text may be longer than the room left on the line: what
+    // would run past the right edge goes on below at the same place, broken
+    // after a space where one fits.
+    void wrappedItem(double percent, const QString& text);
     double savedRowY() const { return savedRowY_; }
 
     // The next text goes to a new page, the position to the top left.
@@ -76,6 +80,7 @@ public:
 
 private:
     void ensurePage();
+    void printLines(const QString& text, bool wrap);
 
     ReportSurface& surface_;
     ReportClock clock_;

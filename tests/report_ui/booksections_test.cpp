@@ -99,3 +99,38 @@ TEST_F(ReportTest, EmbeddedMessageRowsInTheirOrder)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportTest, ALongMaintenanceDescriptionGoesOnBelowInsteadOfPastTheEdge)
+{
+    const QString words = QStringLiteral("Replaced the antenna and the knob, ").repeated(3).left(96);
+    const QString digits = QStringLiteral("0123456789").repeated(10).left(96);
+    for (const QString& description : {words, digits}) {
+        FullData();
+        EmbeddedInfo.MaintenanceReason = description;
+        RecordingSurface s = run({8});
+        ASSERT_EQ(s.pages, 1);
+        for (const DrawnText& d : s.drawn) {
+            EXPECT_LE(d.x + s.textWidth(d.text), s.pageSize().width()) << d.text.toStdString();
+        }
+        // Its lines at 35 %, from its label's line down to the next row.
+        const DrawnText* label = s.find(QStringLiteral("Maintained Description"));
+        const DrawnText* dealer = s.find(QStringLiteral("DLR-01"));
+        ASSERT_TRUE(label && dealer);
+        QStringList lines;
+        double lastY = 0;
+        for (const DrawnText& d : s.drawn) {
+            if (d.x == PercentX(35) && d.y >= label->y && d.y < dealer->y) {
+                lines << d.text;
+                lastY = d.y;
+            }
+        }
+        ASSERT_EQ(lines.size(), 2);
+        // Broken after a space where there is one, else between characters.
+        EXPECT_EQ(lines.join(description == words ? QStringLiteral(" ") : QString()), description);
+        EXPECT_EQ(dealer->y, lastY + 200);
+    }
+}
+
+}  // namespace

@@ -197,3 +197,52 @@ TEST_F(FiveToneSectionTest, ChineseSideToneAndTheContinuationTitle)
 }
 
 }  // namespace
+
+namespace {
+
+// The call-list rows drawn on a page, by their numbers at 10 %.
+int CallListRowsOn(const RecordingSurface& s, int page, int total)
+{
+    int rows = 0;
+    for (int n = 0; n < total; ++n) {
+        for (const DrawnText& t : s.drawn) {
+            if (t.page == page && t.text == QString::number(n) && qAbs(t.x - PercentX(10)) < 0.01 &&
+                t.y > s.drawn[0].y + 2000) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(FiveToneSectionTest, TheLastEntryReachingTheBreakLineAddsNoPage)
+{
+    auto useFirst = [this](int count) {
+        for (int i = 0; i < FiveToneRecord::EntryCount; ++i)
+            useEntry(i, "12345", i < count ? 5 : 0);
+    };
+    // How many rows the first page takes when more follow.
+    useFirst(FiveToneRecord::EntryCount);
+    const int firstPage = CallListRowsOn(run({6}), 1, FiveToneRecord::EntryCount);
+    ASSERT_GT(firstPage, 10);
+    struct Case {
+        int used;
+        int pages;
+        int rowsOnLastPage;
+    };
+    const Case cases[] = {
+        {firstPage - 1, 1, firstPage - 1},
+        {firstPage, 1, firstPage},  // its row reaches the line: no page after it
+        {firstPage + 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        useFirst(c.used);
+        RecordingSurface s = run({6});
+        ASSERT_EQ(s.pages, c.pages) << c.used;
+        EXPECT_EQ(CallListRowsOn(s, c.pages, c.used), c.rowsOnLastPage) << c.used;
+        EXPECT_EQ(s.textsOnPage(c.pages).last(), QStringLiteral("- %1 -").arg(c.pages)) << c.used;
+    }
+}
+
+}  // namespace

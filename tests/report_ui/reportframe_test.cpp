@@ -262,3 +262,38 @@ TEST_F(ReportTest, EverySectionInOrderForDefaultAndFullData)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportTest, ALongDataFilePathKeepsItsFileNameOnThePage)
+{
+    const QString folder = QStringLiteral("/home/operator/Documents/radio-programming/").repeated(4);
+    const QString name = QStringLiteral("site-north-backup.dat");
+    struct Case {
+        QString path;
+        bool whole;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/home/operator/") + name, true},
+        {folder + name, false},
+    };
+    for (const Case& c : cases) {
+        DataFileName = c.path;
+        RecordingSurface s = run({7});
+        const DrawnText* label = s.find(QStringLiteral("File Name"));
+        ASSERT_TRUE(label);
+        const DrawnText& file = s.drawn[label - s.drawn.data() + 1];
+        EXPECT_EQ(file.x, PercentX(25));
+        EXPECT_EQ(file.y, label->y);
+        EXPECT_LE(file.x + s.textWidth(file.text), s.pageSize().width());
+        if (c.whole) {
+            EXPECT_EQ(file.text, c.path);
+        } else {
+            EXPECT_TRUE(file.text.startsWith(QChar(0x2026))) << file.text.toStdString();
+            EXPECT_TRUE(file.text.endsWith(QLatin1Char('/') + name)) << file.text.toStdString();
+            EXPECT_GT(file.x + s.textWidth(file.text + QStringLiteral("x")), s.pageSize().width());
+        }
+    }
+}
+
+}  // namespace

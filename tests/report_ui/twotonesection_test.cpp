@@ -73,6 +73,7 @@ TEST_F(TwoToneSectionTest, SettingsDecodeFirstThenEncode)
         EXPECT_EQ(tone->x, PercentX(35));
         // Two empty lines between the decode and the encode settings.
         const DrawnText* encode = s.find(tabs->tabText(0));
+        ASSERT_TRUE(encode);
         EXPECT_EQ(encode->y, std::nearbyint(tone->y) + 200 * 4);
     }
 }
