@@ -49,7 +49,7 @@ KeyFilterSpec PrintableFilter(int maxLength, const QString& refused = QString())
 // again replaces the previous rule.
 void InstallKeyFilter(QLineEdit* box, KeyFilterSpec spec);
 
-// True when `ch` passes `spec` (after upper-casing when the spec asks for it).
+// True when `ch` passes the rule (after upper-casing when the rule asks for it).
 bool KeyFilterAccepts(const KeyFilterSpec& spec, QChar ch, const QString& text);
 
 // Enter on a combo box, check box or other control moves the focus to the
