@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the unprivileged cases (gtest filter *Unprivileged*) of the given test
-# programs as uid 65534 through setpriv, with a scratch folder that user owns:
+# programs as uid 65534 through setpriv, with a scratch folder that user owns
+# (programs without such cases are passed over; at least one must have some):
 # permission failures never show as root. ctest runs it; it needs root.
 # The programs are copied to a folder that user can reach (the build may lie
 # below a folder only root may enter); each must run its cases and skip none.
@@ -33,8 +34,14 @@ san_env=()
 san_env+=(LSAN_OPTIONS=)
 
 status=0
+ran=0
 for program in "$@"; do
   name="$(basename "$program")"
+  # Only programs that have unprivileged cases; every test program is given,
+  # so a case added anywhere runs here.
+  QT_QPA_PLATFORM=offscreen "$program" --gtest_list_tests --gtest_filter='*Unprivileged*' 2>/dev/null \
+    | grep -q '^  ' || continue
+  ran=$((ran + 1))
   install -m 755 "$program" "$bin/$name"
   echo "== $name: unprivileged cases as uid $uid"
   out="$(cd "$scratch" && setpriv --reuid="$uid" --regid="$uid" --clear-groups \
@@ -50,4 +57,8 @@ for program in "$@"; do
     status=1
   fi
 done
+if [[ $ran -eq 0 ]]; then
+  echo "no test program has unprivileged cases" >&2
+  status=1
+fi
 exit $status
