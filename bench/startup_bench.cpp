@@ -56,10 +56,11 @@ bool GrowLanguageFiles(const QString& folder, qint64 size)
         QByteArray filler("\r\n[FILLER]\r\n");
         for (int k = 0; f.size() + filler.size() < size; ++k) {
             filler += "filler" + QByteArray::number(k) + "=" + QByteArray(40, 'x') + "\r\n";
-            if (filler.size() > 65536 && f.write(filler) != filler.size())
-                return false;
-            if (filler.size() > 65536)
+            if (filler.size() > 65536) {
+                if (f.write(filler) != filler.size())
+                    return false;
                 filler.clear();
+            }
         }
         if (f.write(filler) != filler.size())
             return false;

@@ -4,6 +4,7 @@
 #include "data/datafile.h"
 #include "data/freqtext.h"
 #include "data/state.h"
+#include "data/twotone.h"
 #include "platform/programfolder.h"
 #include "variants/variant.h"
 
@@ -88,10 +89,10 @@ void InitTwoToneDefaults()
     t.EncodeSetting4 = 0;
     t.DecodeSetting1 = 0;
     t.SideTone = 0;
-    SetWordLowFirst(t.ToneA, 3217);
-    SetWordLowFirst(t.ToneB, 9281);
-    SetWordLowFirst(t.ToneC, 6265);
-    SetWordLowFirst(t.ToneD, 20438);
+    SetWordLowFirst(t.ToneA, TwoToneDefaultBoxTenths[0]);
+    SetWordLowFirst(t.ToneB, TwoToneDefaultBoxTenths[1]);
+    SetWordLowFirst(t.ToneC, TwoToneDefaultBoxTenths[2]);
+    SetWordLowFirst(t.ToneD, TwoToneDefaultBoxTenths[3]);
     t.EncodeSetting0 = 5;
     t.EncodeSetting1 = 5;
     t.EncodeSetting2 = 10;

@@ -85,7 +85,7 @@ QString DataCallMessageDigits(const QString& message)
 {
     QString digits;
     for (const QChar c : message)
-        digits += QStringLiteral("%1").arg(c.unicode() & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+        digits += ByteToHex2(quint8(c.unicode() & 0xFF));
     return digits;
 }
 

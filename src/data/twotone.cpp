@@ -13,9 +13,6 @@ constexpr double kBoxLow = 288.0;
 constexpr double kSaveLow = 280.0;
 constexpr double kHigh = 3106.0;
 
-// Defaults of tones A..D as (low byte, high byte).
-constexpr quint8 kDefaultTones[4][2] = {{145, 12}, {65, 36}, {121, 24}, {214, 79}};
-
 BytePair& Box(TwoToneRecord& r, int box)
 {
     switch (box) {
@@ -78,10 +75,8 @@ void RepairTwoToneDefaultTones(TwoToneRecord& r)
 {
     for (int box = 0; box < 4; ++box) {
         BytePair& p = Box(r, box);
-        if (p[1] == 0 || p[1] == 255) {
-            p[0] = kDefaultTones[box][0];
-            p[1] = kDefaultTones[box][1];
-        }
+        if (p[1] == 0 || p[1] == 255)
+            SetWordLowFirst(p, TwoToneDefaultBoxTenths[box]);
     }
 }
 

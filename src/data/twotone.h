@@ -27,8 +27,11 @@ QString ToneBoxTextOnLeave(const QString& text);
 // number, else the number clamped to 280..3106 Hz as its shortest text.
 QString NormalizedToneText(const QString& text);
 
-// Tones A to D with a high byte 0 or 255 get their default (321.7, 928.1,
-// 626.5 and 2043.8 Hz).
+// The default tones A to D in tenths of a hertz: 321.7, 928.1, 626.5 and
+// 2043.8 Hz.
+inline constexpr quint16 TwoToneDefaultBoxTenths[4] = {3217, 9281, 6265, 20438};
+
+// Tones A to D with a high byte 0 or 255 get their default.
 void RepairTwoToneDefaultTones(TwoToneRecord& record);
 // Tone `box` (0 = A .. 3 = D) of the record, in hertz.
 double TwoToneBoxTone(const TwoToneRecord& record, int box);

@@ -13,10 +13,10 @@ struct Decimal {
     QString fracDigits;  // may be empty
 };
 
-bool parseDecimal(const QString& text, Decimal* out)
+// Reads an optional sign and digits with at most one "." from t[i] on,
+// stopping at the first other character; false when no digit was read.
+bool scanDecimal(QStringView t, qsizetype& i, Decimal* out)
 {
-    const QString t = text.trimmed();
-    int i = 0;
     Decimal d;
     if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
         d.negative = t[i] == QLatin1Char('-');
@@ -25,13 +25,12 @@ bool parseDecimal(const QString& text, Decimal* out)
     bool point = false;
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
-        if (c == QLatin1Char('.') && !point) {
+        if (c == QLatin1Char('.') && !point)
             point = true;
-        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             (point ? d.fracDigits : d.intDigits).append(c);
-        } else {
-            return false;
-        }
+        else
+            break;
     }
     if (d.intDigits.isEmpty() && d.fracDigits.isEmpty())
         return false;
@@ -40,6 +39,13 @@ bool parseDecimal(const QString& text, Decimal* out)
     if (out)
         *out = d;
     return true;
+}
+
+bool parseDecimal(const QString& text, Decimal* out)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    return scanDecimal(t, i, out) && i == t.size();
 }
 
 bool isZeroDigits(const QString& digits)
@@ -163,34 +169,20 @@ bool IsNumericText(const QString& text)
 bool IsGeneralNumericText(const QString& text)
 {
     const QString t = text.trimmed();
-    int i = 0;
-    const int n = int(t.size());
-    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
-        ++i;
-    int digits = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const QChar c = t.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++digits;
-        else if (c == QLatin1Char('.') && !point)
-            point = true;
-        else
-            break;
-    }
-    if (digits == 0)
+    qsizetype i = 0;
+    if (!scanDecimal(t, i, nullptr))
         return false;
-    if (i == n)
+    if (i == t.size())
         return true;
     const QChar e = t.at(i).toUpper();
     if (e != QLatin1Char('E') && e != QLatin1Char('D'))
         return false;
     ++i;
-    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
         ++i;
-    if (i == n)
+    if (i == t.size())
         return false;
-    for (; i < n; ++i)
+    for (; i < t.size(); ++i)
         if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
             return false;
     return true;

@@ -17,8 +17,9 @@
 #include <optional>
 
 // Replaces the file at `path` with `bytes`, or leaves it untouched and returns
-// false. An existing file keeps its permission bits; a symlink at `path` is
-// replaced by the new file rather than followed.
+// false. An existing file keeps its permission bits. A symlink at `path` to
+// an existing file is written through (the link stays, the file it points at
+// is replaced); a dangling one is replaced by the new file.
 bool SaveFileSafely(const QString& path, const QByteArray& bytes);
 
 // True only for an existing regular file or a symlink to one. Never opens it.
