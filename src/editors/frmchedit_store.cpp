@@ -91,18 +91,16 @@ void FrmCHEdit::CommandCancel_Click()
 
 bool FrmCHEdit::ModifyUFreData(int number)
 {
-    const int count = UsedChannelCount();
-    for (int i = 0; i < count; ++i) {
-        ChannelRecord& record = ChannelTable[size_t(i)];
-        if (record.ChannelNo == number) {
-            ChannelEditBuffer = record;
-            ModifyUFreData2();
-            record = ChannelEditBuffer;
-            return true;
-        }
+    const int at = ChannelIndexOf(number);
+    if (at < 0) {
+        ShowMessage(QStringLiteral("No Find Data!"));
+        return false;
     }
-    ShowMessage(QStringLiteral("No Find Data!"));
-    return false;
+    ChannelRecord& record = ChannelTable[size_t(at)];
+    ChannelEditBuffer = record;
+    ModifyUFreData2();
+    record = ChannelEditBuffer;
+    return true;
 }
 
 void FrmCHEdit::AddNewUFreData(int number)
