@@ -203,9 +203,8 @@ bool FrmCHEdit::eventFilter(QObject* watched, QEvent* event)
 
 void FrmCHEdit::installKeyFilters()
 {
-    KeyFilterSpec freq;
-    freq.allowed = QStringLiteral("0123456789.");
-    freq.asciiOnly = true;
+    // The boxes' maximum lengths are set where they are built.
+    const KeyFilterSpec freq = CharSetFilter(QStringLiteral("0123456789."), 0);
     InstallKeyFilter(Text1[0], freq);
     InstallKeyFilter(Text1[1], freq);
 
@@ -213,15 +212,9 @@ void FrmCHEdit::installKeyFilters()
         InstallKeyFilter(Text1[size_t(k)], DisplayCharacterBox());
 
     // The transmit box takes any printable character; OK checks the text.
-    KeyFilterSpec any;
-    any.asciiOnly = true;
-    InstallKeyFilter(Text1[10], any);
+    InstallKeyFilter(Text1[10], PrintableFilter(0));
 
-    KeyFilterSpec digits;
-    digits.allowed = QStringLiteral("0123456789");
-    digits.asciiOnly = true;
-    digits.maxLength = 5;
-    InstallKeyFilter(Text2, digits);
+    InstallKeyFilter(Text2, CharSetFilter(QStringLiteral("0123456789"), 5));
 
     QList<QWidget*> enterMoves = {Check1, Check2[0], Check2[1], Check3, Check4[0], Check4[1],
                                   Check5, Check6, Combo2, CommandOK, CommandCancel};

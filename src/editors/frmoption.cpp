@@ -249,17 +249,8 @@ void FrmOption::installKeyFilters()
     for (QLineEdit* box : Text1)
         InstallKeyFilter(box, DisplayCharacterBox());
 
-    KeyFilterSpec password;
-    password.allowed = QStringLiteral("012345678");
-    password.asciiOnly = true;
-    password.maxLength = 3;
-    InstallKeyFilter(Text2, password);
-
-    KeyFilterSpec step;
-    step.allowed = QStringLiteral("0123456789.");
-    step.asciiOnly = true;
-    step.maxLength = 5;
-    InstallKeyFilter(Text3, step);
+    InstallKeyFilter(Text2, CharSetFilter(QStringLiteral("012345678"), 3));
+    InstallKeyFilter(Text3, CharSetFilter(QStringLiteral("0123456789."), 5));
 
     for (QComboBox* c : Combo1)
         InstallEnterMovesFocus(c);
