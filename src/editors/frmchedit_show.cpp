@@ -134,8 +134,8 @@ void FrmCHEdit::ShowChannelRecord()
         SetChecked(Check2[row], r.invert);
     }
 
-    b.RxFreq = TrimFixedString(b.RxFreq);
     const QString rx = TrimFixedString(b.RxFreq);
+    b.RxFreq = rx;
     if (!rx.isEmpty() && rx != QLatin1String("FFFFFFFFF") && b.ChannelUsed == 1)
         EnableChannelFields();
     else

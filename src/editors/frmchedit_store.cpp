@@ -116,10 +116,9 @@ void FrmCHEdit::AddNewUFreData(int number)
     RadioData.ChannelCount = qint16(count + 1);
 }
 
-void FrmCHEdit::storeFrequency(int box, FixedText<9>& field, int pair)
+void FrmCHEdit::storeFrequency(int box, FixedText<9>& field, LimitPair pair)
 {
-    const QString text = ClampFreqText(Text1[size_t(box)]->text(), TrimFixedString(field),
-                                       pair == 0 ? LimitPair::Receive : LimitPair::Transmit);
+    const QString text = ClampFreqText(Text1[size_t(box)]->text(), TrimFixedString(field), pair);
     Text1[size_t(box)]->setText(text);
     field = FreqTextToStored(text);
 }
@@ -130,8 +129,8 @@ void FrmCHEdit::ModifyUFreData2()
     b.ChannelUsed = 1;
     b.CallTonePattern = qint16(ValOrDefault(Combo1[0]->currentText(), 0));
     b.RogerPattern = qint16(ValOrDefault(Combo1[14]->currentText(), 0));
-    storeFrequency(0, b.RxFreq, 0);
-    storeFrequency(10, b.TxFreq, 1);
+    storeFrequency(0, b.RxFreq, LimitPair::Receive);
+    storeFrequency(10, b.TxFreq, LimitPair::Transmit);
 
     QString name;
     for (int k = 2; k <= 8; ++k) {
