@@ -8,24 +8,41 @@
 #include <algorithm>
 #include <vector>
 
+inline double ElapsedMs(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The median of `runs` runs of `timedRun`, which returns the milliseconds
+// of one run; three runs before them are not counted.
+template <class TimedRun>
+double MedianMs(int runs, TimedRun timedRun)
+{
+    constexpr int kWarmUp = 3;
+    std::vector<double> ms;
+    for (int i = 0; i < runs + kWarmUp; ++i) {
+        const double elapsed = timedRun();
+        if (i >= kWarmUp)
+            ms.push_back(elapsed);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
 template <class Dialog>
 double MedianOpenMs(int runs)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < runs + 3; ++i) {
+    return MedianMs(runs, [] {
         QElapsedTimer timer;
         timer.start();
         auto* dlg = new Dialog;
         dlg->show();
         QApplication::processEvents();  // the first paint
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+        const double elapsed = ElapsedMs(timer);
         dlg->close();
         delete dlg;
-        if (i >= 3)  // the first runs warm caches and fonts
-            ms.push_back(elapsed);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+        return elapsed;
+    });
 }
 
 // The same for the load alone, as the printed report loads a dialog without
@@ -33,14 +50,10 @@ double MedianOpenMs(int runs)
 template <class Dialog>
 double MedianLoadMs(int runs)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < runs + 3; ++i) {
+    return MedianMs(runs, [] {
         QElapsedTimer timer;
         timer.start();
         delete new Dialog;
-        if (i >= 3)
-            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+        return ElapsedMs(timer);
+    });
 }

@@ -152,11 +152,11 @@ void FrmCHEdit::buildControls()
     PlaceTwips(Frame1, kRight, 7920, 1935, 735);
     Combo1[12] = combo(Indexed("Combo1", 12), kLeft, 9120, kWidth);
     Text1[9]->move(Text1[9]->x(), TwipsToPixels(9480));
-    const QWidget* below[] = {Combo1[4], Combo4[0], Combo4[1], Combo4[2], Combo1[7], Combo1[8],
+    QWidget* const below[] = {Combo1[4], Combo4[0], Combo4[1], Combo4[2], Combo1[7], Combo1[8],
                               Check5, Check7, Combo1[11], Check3, Combo1[3], Text2, Combo1[6],
                               Frame1, Combo1[12], Text1[9]};
-    for (const QWidget* w : below)
-        const_cast<QWidget*>(w)->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : below)
+        w->setFocusPolicy(Qt::NoFocus);
 
     // Hidden in the design as well.
     for (QWidget* w : std::initializer_list<QWidget*>{Check5, Check7, Label2[11], Combo1[11], Label3,
@@ -203,9 +203,8 @@ bool FrmCHEdit::eventFilter(QObject* watched, QEvent* event)
 
 void FrmCHEdit::installKeyFilters()
 {
-    KeyFilterSpec freq;
-    freq.allowed = QStringLiteral("0123456789.");
-    freq.asciiOnly = true;
+    // The boxes' maximum lengths are set where they are built.
+    const KeyFilterSpec freq = CharSetFilter(QStringLiteral("0123456789."), 0);
     InstallKeyFilter(Text1[0], freq);
     InstallKeyFilter(Text1[1], freq);
 
@@ -213,15 +212,9 @@ void FrmCHEdit::installKeyFilters()
         InstallKeyFilter(Text1[size_t(k)], DisplayCharacterBox());
 
     // The transmit box takes any printable character; OK checks the text.
-    KeyFilterSpec any;
-    any.asciiOnly = true;
-    InstallKeyFilter(Text1[10], any);
+    InstallKeyFilter(Text1[10], PrintableFilter(0));
 
-    KeyFilterSpec digits;
-    digits.allowed = QStringLiteral("0123456789");
-    digits.asciiOnly = true;
-    digits.maxLength = 5;
-    InstallKeyFilter(Text2, digits);
+    InstallKeyFilter(Text2, CharSetFilter(QStringLiteral("0123456789"), 5));
 
     QList<QWidget*> enterMoves = {Check1, Check2[0], Check2[1], Check3, Check4[0], Check4[1],
                                   Check5, Check6, Combo2, CommandOK, CommandCancel};
@@ -262,9 +255,7 @@ void FrmCHEdit::SetChannelCaptions()
     PlaceLabelBefore(Label1[2], Text1[2]);
     PlaceLabelBefore(Label1[3], Text1[10]);
     for (int i = 0; i < 15; ++i)
-        if (i != 11)
-            PlaceLabelBefore(Label2[size_t(i)], Combo1[size_t(i)]);
-    PlaceLabelBefore(Label2[11], Combo1[11]);
+        PlaceLabelBefore(Label2[size_t(i)], Combo1[size_t(i)]);
     PlaceLabelBefore(Label3, Text2);
 
     SetDialogButtonCaptions(this);

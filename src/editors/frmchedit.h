@@ -23,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+enum class LimitPair;
 
 // The dialog's working copy of the edited channel; each load overwrites it.
 extern ChannelRecord ChannelEditBuffer;
@@ -94,5 +95,5 @@ private:
     void setCodeListsVisible(int signalling);
     void toneRowChanged(int row);
     void setFieldsEnabled(bool on);
-    void storeFrequency(int box, FixedText<9>& field, int pair);
+    void storeFrequency(int box, FixedText<9>& field, LimitPair pair);
 };

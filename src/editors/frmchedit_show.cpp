@@ -37,17 +37,8 @@ void SetChecked(QCheckBox* box, int value)
 
 void FrmCHEdit::LoadChannelRecord()
 {
-    const int count = UsedChannelCount();
-    bool found = false;
-    for (int i = 0; i < count; ++i) {
-        if (ChannelTable[size_t(i)].ChannelNo == CurrentChannelNo) {
-            ChannelEditBuffer = ChannelTable[size_t(i)];
-            found = true;
-            break;
-        }
-    }
-    if (!found)
-        ChannelEditBuffer = EmptyChannel(CurrentChannelNo);
+    const int at = ChannelIndexOf(CurrentChannelNo);
+    ChannelEditBuffer = at >= 0 ? ChannelTable[size_t(at)] : EmptyChannel(CurrentChannelNo);
     ShowChannelRecord();
 }
 
@@ -143,8 +134,8 @@ void FrmCHEdit::ShowChannelRecord()
         SetChecked(Check2[row], r.invert);
     }
 
-    b.RxFreq = TrimFixedString(b.RxFreq);
     const QString rx = TrimFixedString(b.RxFreq);
+    b.RxFreq = rx;
     if (!rx.isEmpty() && rx != QLatin1String("FFFFFFFFF") && b.ChannelUsed == 1)
         EnableChannelFields();
     else

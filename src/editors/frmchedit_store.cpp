@@ -91,18 +91,16 @@ void FrmCHEdit::CommandCancel_Click()
 
 bool FrmCHEdit::ModifyUFreData(int number)
 {
-    const int count = UsedChannelCount();
-    for (int i = 0; i < count; ++i) {
-        ChannelRecord& record = ChannelTable[size_t(i)];
-        if (record.ChannelNo == number) {
-            ChannelEditBuffer = record;
-            ModifyUFreData2();
-            record = ChannelEditBuffer;
-            return true;
-        }
+    const int at = ChannelIndexOf(number);
+    if (at < 0) {
+        ShowMessage(QStringLiteral("No Find Data!"));
+        return false;
     }
-    ShowMessage(QStringLiteral("No Find Data!"));
-    return false;
+    ChannelRecord& record = ChannelTable[size_t(at)];
+    ChannelEditBuffer = record;
+    ModifyUFreData2();
+    record = ChannelEditBuffer;
+    return true;
 }
 
 void FrmCHEdit::AddNewUFreData(int number)
@@ -118,10 +116,9 @@ void FrmCHEdit::AddNewUFreData(int number)
     RadioData.ChannelCount = qint16(count + 1);
 }
 
-void FrmCHEdit::storeFrequency(int box, FixedText<9>& field, int pair)
+void FrmCHEdit::storeFrequency(int box, FixedText<9>& field, LimitPair pair)
 {
-    const QString text = ClampFreqText(Text1[size_t(box)]->text(), TrimFixedString(field),
-                                       pair == 0 ? LimitPair::Receive : LimitPair::Transmit);
+    const QString text = ClampFreqText(Text1[size_t(box)]->text(), TrimFixedString(field), pair);
     Text1[size_t(box)]->setText(text);
     field = FreqTextToStored(text);
 }
@@ -132,8 +129,8 @@ void FrmCHEdit::ModifyUFreData2()
     b.ChannelUsed = 1;
     b.CallTonePattern = qint16(ValOrDefault(Combo1[0]->currentText(), 0));
     b.RogerPattern = qint16(ValOrDefault(Combo1[14]->currentText(), 0));
-    storeFrequency(0, b.RxFreq, 0);
-    storeFrequency(10, b.TxFreq, 1);
+    storeFrequency(0, b.RxFreq, LimitPair::Receive);
+    storeFrequency(10, b.TxFreq, LimitPair::Transmit);
 
     QString name;
     for (int k = 2; k <= 8; ++k) {

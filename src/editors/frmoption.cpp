@@ -19,9 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QToolButton>
-#include <memory>
 #include <vector>
 
 OptionRecord OptionEditRecord;
@@ -96,8 +94,7 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent)
     ApplyLanguageToForm(this);
     buildControls();
 
-    // Form_Load
-    ready_ = false;
+    // Form_Load (not ready until the record is shown)
     SetOptionCaptions();
     FillOptionLists();
     ShowOptionRecord();
@@ -249,17 +246,8 @@ void FrmOption::installKeyFilters()
     for (QLineEdit* box : Text1)
         InstallKeyFilter(box, DisplayCharacterBox());
 
-    KeyFilterSpec password;
-    password.allowed = QStringLiteral("012345678");
-    password.asciiOnly = true;
-    password.maxLength = 3;
-    InstallKeyFilter(Text2, password);
-
-    KeyFilterSpec step;
-    step.allowed = QStringLiteral("0123456789.");
-    step.asciiOnly = true;
-    step.maxLength = 5;
-    InstallKeyFilter(Text3, step);
+    InstallKeyFilter(Text2, CharSetFilter(QStringLiteral("012345678"), 3));
+    InstallKeyFilter(Text3, CharSetFilter(QStringLiteral("0123456789."), 5));
 
     for (QComboBox* c : Combo1)
         InstallEnterMovesFocus(c);
@@ -289,11 +277,8 @@ void FrmOption::SetOptionCaptions()
 
 void FrmOption::FillOptionLists()
 {
-    // Filling a list is not a choice: no click runs meanwhile.
-    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-    for (QComboBox* c : Combo1)
-        quiet.push_back(std::make_unique<QSignalBlocker>(c));
-
+    // Filling a list is not a choice: the clicks do nothing before the
+    // dialog is ready.
     const QString off = GetLangText(5303);
     FillComboItems(Combo1[0], GetLangTexts({5300, 5301, 5302}));
     FillComboItems(Combo1[18], GetLangTexts({1796, 1797}));
@@ -314,10 +299,8 @@ void FrmOption::FillOptionLists()
     FillComboItems(Combo1[12], Numbers(1, 36));
     FillComboItems(Combo1[13], GetLangTexts({5303, 5321, 5322}));
     FillComboItems(Combo1[14], GetLangTexts({5303, 5323, 5324, 5325, 5332}));
-    for (int i : {15, 16, 17, 19}) {
+    for (int i : {15, 16, 17, 19})
         FillChannelNumberCombo(Combo1[size_t(i)]);
-        Combo1[size_t(i)]->setCurrentIndex(-1);
-    }
     QStringList presets;
     for (const FmChannelRecord& f : RadioData.FmChannelTable)
         if (f.FmChannelUsed == 1 && f.FmChannelNo < 101)

@@ -88,7 +88,7 @@ private:
     void installKeyFilters();
     void setTabOrder();
     void showCombo(int index);
+    void setPasswordControlsEnabled(bool on);
 
     bool ready_ = false;
-    std::array<int, 3> pictureImage_{};
 };

@@ -143,10 +143,7 @@ void FrmOption::ShowOptionRecord()
 
     for (int j : {0, 3, 4, 5, 6})
         Check1[size_t(j)]->setChecked(o.*CheckField(j) == 1);  // other values show clear and stay
-    const bool password = Check1[0]->isChecked();
-    Text2->setEnabled(password);
-    for (QToolButton* p : Picture1)
-        p->setEnabled(password);
+    setPasswordControlsEnabled(Check1[0]->isChecked());
 
     Text2->setText(TrimFixedString(o.PowerOnPassword));
     ShowPasswordDigits();
@@ -201,15 +198,17 @@ void FrmOption::Combo1_Click(int index)
 void FrmOption::Check1_Click(int index)
 {
     const qint16 value = Check1[size_t(index)]->isChecked() ? 1 : 0;
-    if (index == 0) {
-        OptionEditRecord.PowerOnPasswordOn = value;
-        Text2->setEnabled(value >= 1);
-        for (QToolButton* p : Picture1)
-            p->setEnabled(value >= 1);
-        return;
-    }
     if (qint16 OptionRecord::*field = CheckField(index))
         OptionEditRecord.*field = value;
+    if (index == 0)
+        setPasswordControlsEnabled(value >= 1);
+}
+
+void FrmOption::setPasswordControlsEnabled(bool on)
+{
+    Text2->setEnabled(on);
+    for (QToolButton* p : Picture1)
+        p->setEnabled(on);
 }
 
 void FrmOption::CommandOK_Click()
@@ -234,7 +233,7 @@ void FrmOption::CommandCancel_Click()
 
 int FrmOption::PictureImage(int k) const
 {
-    return pictureImage_[size_t(k)];
+    return GetDigitAt(Text2->text(), k) + 1;
 }
 
 void FrmOption::Text2_Change()
@@ -246,7 +245,6 @@ void FrmOption::ShowPasswordDigits()
 {
     for (int k = 0; k < 3; ++k) {
         const int d = GetDigitAt(Text2->text(), k);
-        pictureImage_[size_t(k)] = d + 1;
         Picture1[size_t(k)]->setText(d == 8 ? QStringLiteral("-") : QString::number(d));
     }
 }

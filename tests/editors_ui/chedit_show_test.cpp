@@ -394,6 +394,7 @@ TEST_F(ChannelShowTest, OneCharacterBoxesShowEveryCharacterWhole)
     wide.resize(200, channel.Text1[2]->height());
     for (const QString& ch : {QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("8")}) {
         const int whole = Ink(&wide, ch);
+        ASSERT_GT(whole, 0) << ch.toStdString() << " leaves no ink even in a wide box";
         for (QLineEdit* box : boxes)
             EXPECT_NEAR(Ink(box, ch), whole, whole / 200)
                 << ch.toStdString() << " in " << box->objectName().toStdString();

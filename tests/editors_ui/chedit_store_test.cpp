@@ -179,7 +179,6 @@ TEST_F(ChannelStoreTest, EachControlStoresItsFieldByItsEncoding)
          [](const ChannelRecord& c) { return c.Scrambler == 0; }},
     };
     for (const ControlCase& cc : cases) {
-        FreshStartupData();
         SetUp();
         PutChannel(3) = BusyChannel(3);
         auto d = open(3);

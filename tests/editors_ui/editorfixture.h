@@ -17,9 +17,8 @@
 // frequencies (stored texts) into the table, or returns the one there.
 inline ChannelRecord& PutChannel(int number, const char* rx = "044512500", const char* tx = "044512500")
 {
-    for (int i = 0; i < UsedChannelCount(); ++i)
-        if (ChannelTable[size_t(i)].ChannelNo == number)
-            return ChannelTable[size_t(i)];
+    if (const int at = ChannelIndexOf(number); at >= 0)
+        return ChannelTable[size_t(at)];
     ChannelRecord c = EmptyChannel(number);
     c.ChannelUsed = 1;
     c.RxFreq = rx;
@@ -33,10 +32,8 @@ inline ChannelRecord& PutChannel(int number, const char* rx = "044512500", const
 // The used record of that number, or nullptr.
 inline const ChannelRecord* FindChannel(int number)
 {
-    for (int i = 0; i < UsedChannelCount(); ++i)
-        if (ChannelTable[size_t(i)].ChannelNo == number)
-            return &ChannelTable[size_t(i)];
-    return nullptr;
+    const int at = ChannelIndexOf(number);
+    return at < 0 ? nullptr : &ChannelTable[size_t(at)];
 }
 
 class EditorTest : public ::testing::Test {
