@@ -3,6 +3,7 @@
 // store.
 #include "dialogfixture.h"
 
+#include "data/recordio.h"
 #include "data/ui/formview.h"
 #include "dialogs/frmalert.h"
 

@@ -2,6 +2,7 @@
 // what OK and Cancel store.
 #include "dialogfixture.h"
 
+#include "data/recordio.h"
 #include "data/ui/formview.h"
 #include "dialogs/frmscan.h"
 
