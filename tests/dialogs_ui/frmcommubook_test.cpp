@@ -23,12 +23,6 @@ namespace {
 
 class BookDialog : public DialogTest {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        BookFileName = QStringLiteral("new.cb");
-    }
-
     QString path(const QString& name) const { return dir.filePath(name); }
 
     static void WriteFile(const QString& file, const QByteArray& bytes)
