@@ -1,10 +1,10 @@
 // Opening the roger-beep editor with all eight patterns full: its whole load
 // without showing it, and the load with its first drawing.
 
+#include "benchstart.h"
 #include "data/records.h"
 #include "data/state.h"
 #include "dialogs/frmtonetips.h"
-#include "variants/variant.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +13,7 @@ namespace {
 
 void FullPatterns()
 {
-    SelectVariant(UhfVariant());
-    LangIndex = 1;
+    StartInEnglish();
     for (RogerBeepPattern& p : RadioData.RogerBeepTable) {
         for (size_t k = 0; k < p.Tones.size(); ++k)
             p.Tones[k] = {qint16(40 + 15 * k), qint16(10 + k)};

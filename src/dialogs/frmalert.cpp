@@ -235,11 +235,6 @@ void FrmAlert::ShowAlertRecord()
     SelectComboByText(Combo2[1], QString::number(copy_.LoneWorkTime));
 }
 
-int FrmAlert::AutoDetectValue() const
-{
-    return Check1->isChecked() ? 1 : 0;
-}
-
 void FrmAlert::CommandOK_Click()
 {
     copy_.AlarmType = quint8(qMax(0, Combo1[0]->currentIndex()));

@@ -25,9 +25,6 @@ public:
 
     // The dialog's private copy of the record.
     const AlertRecord& EditCopy() const { return copy_; }
-    // The automatic-detection check box's value, 0 or 1, as the report
-    // prints it.
-    int AutoDetectValue() const;
 
     std::array<QComboBox*, 10> Combo1{};
     std::array<QLabel*, 10> Label1{};

@@ -12,7 +12,6 @@
 #include "platform/messageservice.h"
 
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>

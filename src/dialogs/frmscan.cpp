@@ -46,11 +46,6 @@ QStringList Tenths(int first, int last)
     return items;
 }
 
-QString Lang(int key)
-{
-    return GetLangText(key);
-}
-
 }  // namespace
 
 FrmScan::FrmScan(QWidget* parent) : QDialog(parent)
@@ -112,9 +107,10 @@ void FrmScan::FillScanLists()
 {
     const QSignalBlocker quiet0(Combo1[0]);
     const QSignalBlocker quiet1(Combo1[1]);
-    FillComboItems(Combo1[0], {Lang(2430), Lang(2431)});
-    const QString priority = Lang(2403);
-    FillComboItems(Combo1[1], {Lang(2430), priority + QStringLiteral("1"), priority + QStringLiteral("2"),
+    FillComboItems(Combo1[0], {GetLangText(2430), GetLangText(2431)});
+    const QString priority = GetLangText(2403);
+    FillComboItems(Combo1[1], {GetLangText(2430), priority + QStringLiteral("1"),
+                               priority + QStringLiteral("2"),
                                priority + QStringLiteral("1 + ") + priority + QStringLiteral("2")});
     // The record byte holds channel number - 1, so only channels 1 to 256 fit.
     for (int i : {2, 4, 3, 5, 11, 12}) {
@@ -122,10 +118,11 @@ void FrmScan::FillScanLists()
         FillChannelNumberCombo(Combo1[size_t(i)], 256);
     }
     const QString plus = QStringLiteral(" + ");
-    FillComboItems(Combo2, {Lang(2432), Lang(2432) + plus + Lang(2433), priority + QStringLiteral("1"),
-                            priority + QStringLiteral("2"), Lang(2434), Lang(2435),
-                            priority + QStringLiteral("1") + plus + Lang(2433),
-                            priority + QStringLiteral("2") + plus + Lang(2433)});
+    FillComboItems(Combo2, {GetLangText(2432), GetLangText(2432) + plus + GetLangText(2433),
+                            priority + QStringLiteral("1"), priority + QStringLiteral("2"),
+                            GetLangText(2434), GetLangText(2435),
+                            priority + QStringLiteral("1") + plus + GetLangText(2433),
+                            priority + QStringLiteral("2") + plus + GetLangText(2433)});
     for (int i : {7, 8}) {
         const QSignalBlocker quiet(Combo1[size_t(i)]);
         FillComboItems(Combo1[size_t(i)], Tenths(5, 50));

@@ -3,6 +3,7 @@
 #include "data/records.h"
 #include "data/state.h"
 #include "data/ui/twips.h"
+#include "dialogs/rogerbeepplayer.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -21,10 +22,7 @@ std::vector<PatternBox> PatternBoxes(int n, int width, int height)
     const RogerBeepPattern& p = RadioData.RogerBeepTable[size_t(n - 1)];
     const int w = width - 2 * kMargin;
     const int h = height - 2 * kMargin;
-    long total = 0;
-    for (const RogerBeepTone& t : p.Tones)
-        if (t.Duration > 0)
-            total += t.Duration;
+    const int total = GetPatternLength(n);  // in ms; each box takes its tone's share
     if (total < 1 || w <= 0 || h <= 0)
         return boxes;
     const int base = height - kMargin;
@@ -33,7 +31,7 @@ std::vector<PatternBox> PatternBoxes(int n, int width, int height)
         const RogerBeepTone& t = p.Tones[size_t(k - 1)];
         if (t.Duration <= 0)
             continue;
-        const int bw = int(std::lround(double(t.Duration) * w / double(total)));
+        const int bw = int(std::lround(double(t.Duration) * 10 * w / double(total)));
         const int bh = std::clamp(int(std::lround(double(t.Freq) * h / kFreqScale)), 0, h);
         // Rounding must not push the last box past the right margin.
         const int right = std::min(x + bw, kMargin + w);

@@ -56,7 +56,6 @@ RogerBeepPlayer::~RogerBeepPlayer()
 
 bool RogerBeepPlayer::PreparePatternPlay(int n)
 {
-    stopRequested_ = false;
     const RogerBeepPattern* p = PatternOf(n);
     playRepeatCount_ = p ? p->RepeatCount : 0;
     playIntervalMs_ = p ? p->RepeatInterval * 10 : 0;
@@ -65,11 +64,7 @@ bool RogerBeepPlayer::PreparePatternPlay(int n)
 
 void RogerBeepPlayer::PlayPattern()
 {
-    if (playing_) {
-        clock_->Cancel();
-        output_->End(true);
-        playing_ = false;
-    }
+    Stop();
     if (playRepeatCount_ <= 0) {
         emit Finished();
         return;
@@ -83,7 +78,6 @@ void RogerBeepPlayer::PlayPattern()
 
 void RogerBeepPlayer::Stop()
 {
-    stopRequested_ = true;
     if (!playing_)
         return;
     playing_ = false;

@@ -29,8 +29,8 @@ public:
                     std::unique_ptr<ToneClock> clock = nullptr, QObject* parent = nullptr);
     ~RogerBeepPlayer() override;
 
-    // Clears the stop request and latches the repeat count and the interval
-    // of pattern n. True when the pattern has a tone to play.
+    // Latches the repeat count and the interval of pattern n. True when the
+    // pattern has a tone to play.
     bool PreparePatternPlay(int n);
     // Starts the prepared playback and returns at once; Finished follows when
     // it has played every pass (at once for a repeat count of 0 or less). A
@@ -40,7 +40,6 @@ public:
     void Stop();
 
     bool IsPlaying() const { return playing_; }
-    bool StopRequested() const { return stopRequested_; }
 
 signals:
     void Finished();
@@ -52,7 +51,6 @@ private:
     std::function<int()> patternNo_;
     std::unique_ptr<ToneOutput> output_;
     std::unique_ptr<ToneClock> clock_;
-    bool stopRequested_ = false;
     qint32 playRepeatCount_ = 0;
     qint32 playIntervalMs_ = 0;
     bool playing_ = false;

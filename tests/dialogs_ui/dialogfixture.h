@@ -1,15 +1,9 @@
 #pragma once
-// A fresh data state for the settings dialogs' tests: File New's records,
-// English texts from the shipped language files, the built-in messages, and
-// a used-channel table the test chooses.
+// A fresh data state for the settings dialogs' tests: the start-up records in
+// English, the built-in messages, and a used-channel table the test chooses.
 
 #include "data/channeltable.h"
-#include "data/defaults.h"
-#include "data/langtext.h"
-#include "data/messages.h"
-#include "data/recordio.h"
 #include "data/state.h"
-#include "platform/programfolder.h"
 #include "support/freshdata.h"
 #include "support/testenv.h"
 
@@ -21,12 +15,7 @@ class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetProgramFolder(QString());
-        UseLanguage(1);
-        InitBilingualMessages();
-        InitButtonCaptions();
-        InitStartupDefaults();
-        InitDefaultData();
+        FreshStartupData();
         Script().clear();
     }
     void TearDown() override { UseLanguage(1); }
@@ -35,8 +24,7 @@ protected:
     static void UseChannels(std::initializer_list<int> numbers)
     {
         RadioData.ChannelCount = 0;
-        for (int n : {VfoChannelNo})
-            ChannelTable[size_t(RadioData.ChannelCount++)] = NewChannelAtFreq(n, QStringLiteral("445"));
+        ChannelTable[size_t(RadioData.ChannelCount++)] = NewChannelAtFreq(VfoChannelNo, QStringLiteral("445"));
         for (int n : numbers)
             ChannelTable[size_t(RadioData.ChannelCount++)] = NewChannelAtFreq(n, QStringLiteral("445"));
     }

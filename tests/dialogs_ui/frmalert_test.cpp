@@ -3,6 +3,7 @@
 // store.
 #include "dialogfixture.h"
 
+#include "data/recordio.h"
 #include "data/ui/formview.h"
 #include "dialogs/frmalert.h"
 
@@ -205,7 +206,6 @@ TEST_F(AlarmDialog, AutoDetectAboveOneIsClearedOnlyByOk)
     {
         FrmAlert dlg;
         EXPECT_FALSE(dlg.Check1->isChecked());
-        EXPECT_EQ(dlg.AutoDetectValue(), 0);
         dlg.CommandCancel->click();
     }
     EXPECT_EQ(Alert().LoneWorkAutoDetect, 3);
@@ -306,7 +306,6 @@ TEST_F(AlarmDialog, HiddenLoadGivesTheReportItsCaptionsAndTextsInBothLanguages)
         EXPECT_EQ(view.items("Combo1_7"), QStringList());
         EXPECT_EQ(view.items("Combo1_6").size(), 2);
         EXPECT_EQ(view.value("Check1"), 1);
-        EXPECT_EQ(dlg->AutoDetectValue(), 1);
         EXPECT_TRUE(view.isHidden("Frame1"));
         EXPECT_TRUE(view.isHidden("Combo1_7"));
         EXPECT_TRUE(view.isHidden("Label1_7"));

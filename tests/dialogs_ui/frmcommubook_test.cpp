@@ -7,6 +7,7 @@
 #include "data/freqtext.h"
 #include "data/ui/flexgrid.h"
 #include "dialogs/frmcommubook.h"
+#include "support/fileenv.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -22,19 +23,8 @@ namespace {
 
 class BookDialog : public DialogTest {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        BookFileName = QStringLiteral("new.cb");
-    }
-
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    static QByteArray FileBytes(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     static void WriteFile(const QString& file, const QByteArray& bytes)
     {
         QFile f(file);

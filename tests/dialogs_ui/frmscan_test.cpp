@@ -2,8 +2,10 @@
 // what OK and Cancel store.
 #include "dialogfixture.h"
 
+#include "data/recordio.h"
 #include "data/ui/formview.h"
 #include "dialogs/frmscan.h"
+#include "support/combofit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,14 +18,6 @@ class ScanDialog : public DialogTest {};
 ScanRecord& Scan()
 {
     return RadioData.Signalling.Scan;
-}
-
-QStringList Items(const QComboBox* c)
-{
-    QStringList items;
-    for (int i = 0; i < c->count(); ++i)
-        items << c->itemText(i);
-    return items;
 }
 
 }  // namespace
@@ -84,11 +78,11 @@ TEST_F(ScanDialog, ListsHoldTheirItemsAndThePriorityListsOnlyChannelsUpTo256)
 {
     UseChannels({300, 12, 3, 256, 257});
     FrmScan dlg;
-    EXPECT_EQ(Items(dlg.Combo1[0]), (QStringList{"Off", "On"}));
-    EXPECT_EQ(Items(dlg.Combo1[1]), (QStringList{"Off", "Priority Channel1", "Priority Channel2",
+    EXPECT_EQ(ComboItems(*dlg.Combo1[0]), (QStringList{"Off", "On"}));
+    EXPECT_EQ(ComboItems(*dlg.Combo1[1]), (QStringList{"Off", "Priority Channel1", "Priority Channel2",
                                                  "Priority Channel1 + Priority Channel2"}));
     for (int i : {2, 3, 4, 5, 11, 12})
-        EXPECT_EQ(Items(dlg.Combo1[size_t(i)]), (QStringList{"3", "12", "256"})) << i;
+        EXPECT_EQ(ComboItems(*dlg.Combo1[size_t(i)]), (QStringList{"3", "12", "256"})) << i;
     EXPECT_EQ(dlg.Combo1[7]->count(), 46);
     EXPECT_EQ(dlg.Combo1[7]->itemText(0), "0.5");
     EXPECT_EQ(dlg.Combo1[9]->count(), 50);
@@ -204,7 +198,7 @@ TEST_F(ScanDialog, CancelDropsTheUsersChangesAndNoUsedChannelStoresZero)
     {
         FrmScan dlg;
         for (int i : {2, 3, 4, 5, 11, 12})
-            EXPECT_EQ(Items(dlg.Combo1[size_t(i)]), QStringList{"1"}) << i;
+            EXPECT_EQ(ComboItems(*dlg.Combo1[size_t(i)]), QStringList{"1"}) << i;
         dlg.Combo1[7]->setCurrentIndex(3);
         dlg.Check1->setChecked(true);
         dlg.CommandCancel->click();

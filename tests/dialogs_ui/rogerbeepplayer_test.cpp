@@ -191,11 +191,9 @@ TEST_F(PlayerTest, StopSilencesAtOnceAndEndsThePlayback)
     SetPattern(1, {{40, 50}, {50, 50}}, 3, 10);
     auto player = MakePlayer();
     ASSERT_TRUE(player->PreparePatternPlay(1));
-    EXPECT_FALSE(player->StopRequested());
     player->PlayPattern();
     time.Advance(120);  // in the first tone
     player->Stop();
-    EXPECT_TRUE(player->StopRequested());
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_FALSE(time.HasPending());
     ASSERT_FALSE(time.log.empty());
