@@ -143,13 +143,8 @@ void prepareTransfer(int op)
 Result transfer(LinkSession& session, int op, Line line, Client client)
 {
     RadioSim radio;
-    if (op == CommRead) {
-        ClearRadioImage();
-        WriteDataOk = true;
-        SetCommData();
-        radio.memory().replace(0, RadioImageSize,
-                               QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
-    }
+    if (op == CommRead && !PutRecordsIntoRadio(radio))
+        return {};
     PtyRadio pty(&radio);
     pty.paced = line != Line::Unpaced;
     pty.byteWise = line == Line::PacedBytewise;

@@ -3,8 +3,6 @@
 // dialog accepts a typed path) and read or write as with a radio.
 
 #include "data/state.h"
-#include "link/codec.h"
-#include "link/image.h"
 #include "link/sim/fullradio.h"
 #include "link/sim/ptyradio.h"
 #include "link/sim/radiosim.h"
@@ -42,13 +40,8 @@ bool fillFullRadio(RadioSim& radio)
     SelectVariant(radio.model == VhfVariant().modelCode.toLatin1() ? VhfVariant() : UhfVariant());
     InitStartupDefaults();
     FillFullRadioData();
-    ClearRadioImage();
-    WriteDataOk = true;
-    SetCommData();
-    if (!WriteDataOk)
+    if (!PutRecordsIntoRadio(radio))
         return false;
-    radio.memory().replace(0, RadioImageSize,
-                           QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
 
     // A factory and dealer information block such as a sold radio holds.
     QByteArray info(256, '\0');
