@@ -91,12 +91,8 @@ TEST_F(PtyEndToEnd, FullWriteThenFullReadOfARadio)
 
 TEST_F(PtyEndToEnd, FaultyRadio)
 {
-    for (const char* spec : {"drop:read:100", "corrupt:read:200", "split:read:10:50:2", "wrongaddr:read:300",
-                             "long:read:400", "drop:write:50:2", "corrupt:write:60", "noend"}) {
-        RadioSim::Fault f;
-        ASSERT_TRUE(RadioSim::parseFault(QString::fromLatin1(spec), &f, nullptr));
-        radio.addFault(f);
-    }
+    useFaults({"drop:read:100", "corrupt:read:200", "split:read:10:50:2", "wrongaddr:read:300",
+               "long:read:400", "drop:write:50:2", "corrupt:write:60", "noend"});
     session.setReplyTimeout(150);
     serve();
     FillFullRadioData();
