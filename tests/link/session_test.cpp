@@ -425,11 +425,7 @@ TEST_F(SessionRun, BytesArrivingWhileThePasswordQuestionIsOpenAreIgnored)
 {
     radio.setPassword("12");
     useFaults({"duplicate:password:1:1:5"});
-    ui.whilePasswordOpen = [] {
-        QEventLoop loop;
-        QTimer::singleShot(40, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
+    ui.whilePasswordOpen = [] { ModalMessages::spin(40); };
     ui.typed.append(std::nullopt);
     EXPECT_FALSE(run(CommRead));
     EXPECT_EQ(ui.passwordAsks, 1);
