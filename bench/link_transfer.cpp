@@ -102,25 +102,27 @@ public:
     // The same requests as the program, in the same order.
     bool run(int op)
     {
-        QByteArray reply;
+        constexpr int blockReplyLength = ImageBlockSize + Frame::BlockReplyOverhead;
         if (!exchange(ProgramPayload(), Frame::ProgramReplyLength)
             || !exchange(IdentifyPayload(), Frame::IdentifyReplyLength)
-            || !exchange(ReadPayload(Frame::PasswordBlockAddress, 16), 27))
+            || !exchange(ReadPayload(Frame::PasswordBlockAddress, ImageBlockSize), blockReplyLength))
             return false;
         const bool read = op == CommRead;
-        for (qint32 a = read ? NextReadBlock(-16, LastImageBlock, false) : NextWriteBlock(-16, LastImageBlock, false);
-             a != TransferComplete;
-             a = read ? NextReadBlock(a, LastImageBlock, false) : NextWriteBlock(a, LastImageBlock, false)) {
+        const auto next = [read](qint32 a) {
+            return read ? NextReadBlock(a, LastImageBlock, false) : NextWriteBlock(a, LastImageBlock, false);
+        };
+        QByteArray reply;
+        for (qint32 a = next(-ImageBlockSize); a != TransferComplete; a = next(a)) {
             if (read) {
                 BlockReply b;
-                if (!exchange(ReadPayload(a, 16), 27, &reply) || !ParseBlockReply(reply, &b)
-                    || !StoreReceivedBlock(a, b.data))
+                if (!exchange(ReadPayload(a, ImageBlockSize), blockReplyLength, &reply)
+                    || !ParseBlockReply(reply, &b) || !StoreReceivedBlock(a, b.data))
                     return false;
-            } else if (!exchange(WritePayload(a, BlockAt(a)), 1)) {
+            } else if (!exchange(WritePayload(a, BlockAt(a)), Frame::AckReplyLength)) {
                 return false;
             }
         }
-        return exchange(EndPayload(), 1);
+        return exchange(EndPayload(), Frame::AckReplyLength);
     }
 
 private:
@@ -143,13 +145,8 @@ void prepareTransfer(int op)
 Result transfer(LinkSession& session, int op, Line line, Client client)
 {
     RadioSim radio;
-    if (op == CommRead) {
-        ClearRadioImage();
-        WriteDataOk = true;
-        SetCommData();
-        radio.memory().replace(0, RadioImageSize,
-                               QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
-    }
+    if (op == CommRead && !PutRecordsIntoRadio(radio))
+        return {};
     PtyRadio pty(&radio);
     pty.paced = line != Line::Unpaced;
     pty.byteWise = line == Line::PacedBytewise;

@@ -1,6 +1,5 @@
 #include "link/frame.h"
 
-#include "data/freqtext.h"
 #include "data/records.h"
 #include "variants/variant.h"
 
@@ -152,11 +151,6 @@ int RadioBandOf(int bandByte)
 bool IsBuildBand(int band)
 {
     return band >= 0 && band < CurrentVariant().bandTexts.size();
-}
-
-QString BandTextOfRadioBand(int band)
-{
-    return BandTextOf(band);
 }
 
 bool ParseBlockReply(const QByteArray& bytes, BlockReply* out)

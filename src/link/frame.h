@@ -65,8 +65,6 @@ bool ParseIdentifyReply(const QByteArray& bytes, RadioIdentity* out);
 // The band number the program uses for the radio's band byte: the byte
 // itself, or 7 when its low nibble is above 7 or the byte is above 0x37.
 int RadioBandOf(int bandByte);
-// The build's text of `band`; empty when the band table has no such band.
-QString BandTextOfRadioBand(int band);
 // True when the build's band table holds `band`.
 bool IsBuildBand(int band);
 

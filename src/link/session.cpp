@@ -3,6 +3,7 @@
 #include "link/commlog.h"
 
 #include "data/datafile.h"
+#include "data/freqtext.h"
 #include "data/langtext.h"
 #include "data/messages.h"
 #include "data/state.h"
@@ -440,7 +441,7 @@ void LinkSession::onReceived()
             m_pending = Pending::None;
             m_identity = id;
             RadioBand = id.band;
-            RadioBandText = BandTextOfRadioBand(id.band);
+            RadioBandText = BandTextOf(id.band);
             if (CheckRadioIdentity()) {
                 NextSessionStep();
             } else {

@@ -2,6 +2,7 @@
 // display character code.
 #include "link/frame.h"
 
+#include "data/freqtext.h"
 #include "data/records.h"
 
 #include "support/testenv.h"
@@ -157,8 +158,8 @@ TEST(Frame, BandOfTheBuild)
     EXPECT_FALSE(IsBuildBand(6));
     EXPECT_FALSE(IsBuildBand(7));
     EXPECT_FALSE(IsBuildBand(-1));
-    EXPECT_EQ(BandTextOfRadioBand(2), UhfVariant().bandTexts.at(2));
-    EXPECT_TRUE(BandTextOfRadioBand(16).isEmpty());
+    EXPECT_EQ(BandTextOf(2), UhfVariant().bandTexts.at(2));
+    EXPECT_TRUE(BandTextOf(16).isEmpty());
     SelectVariant(VhfVariant());
     EXPECT_TRUE(IsBuildBand(4));
     EXPECT_FALSE(IsBuildBand(5));

@@ -91,12 +91,8 @@ TEST_F(PtyEndToEnd, FullWriteThenFullReadOfARadio)
 
 TEST_F(PtyEndToEnd, FaultyRadio)
 {
-    for (const char* spec : {"drop:read:100", "corrupt:read:200", "split:read:10:50:2", "wrongaddr:read:300",
-                             "long:read:400", "drop:write:50:2", "corrupt:write:60", "noend"}) {
-        RadioSim::Fault f;
-        ASSERT_TRUE(RadioSim::parseFault(QString::fromLatin1(spec), &f, nullptr));
-        radio.addFault(f);
-    }
+    useFaults({"drop:read:100", "corrupt:read:200", "split:read:10:50:2", "wrongaddr:read:300",
+               "long:read:400", "drop:write:50:2", "corrupt:write:60", "noend"});
     session.setReplyTimeout(150);
     serve();
     FillFullRadioData();
@@ -179,6 +175,32 @@ TEST_F(PtyEndToEnd, RadioSimTool)
     // The first blocks include the one whose request was lost once.
     EXPECT_EQ(memory.left(0x80), QByteArray(reinterpret_cast<const char*>(written.data()), 0x80));
     EXPECT_EQ(memory.mid(0x5B00, 256), QByteArray(reinterpret_cast<const char*>(written.data()) + 0x5B00, 256));
+}
+
+// The tool's full radio holds the full radio data of the band it reports:
+// the program reads back what it would fill in for that band.
+TEST_F(PtyEndToEnd, RadioSimToolFullRadioIsOfItsBand)
+{
+    QProcess tool;
+    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"),
+               {QStringLiteral("--quiet"), QStringLiteral("--full"), QStringLiteral("--band"),
+                QStringLiteral("3")});
+    ASSERT_TRUE(tool.waitForStarted(5000));
+    ASSERT_TRUE(tool.waitForReadyRead(5000));
+    ComPortNumber = QString::fromLocal8Bit(tool.readLine()).trimmed();
+    ASSERT_TRUE(ComPortNumber.startsWith(QStringLiteral("/dev/")));
+    ASSERT_NE(BandIndex, 3);
+
+    ChannelTable.fill(ChannelRecord{});
+    const bool ok = run(CommRead);
+    tool.terminate();
+    ASSERT_TRUE(tool.waitForFinished(5000));
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(BandIndex, 3);
+    const ChannelTableArray read = ChannelTable;
+    FillFullRadioData();
+    for (int i = 0; i < 513; ++i)
+        ASSERT_EQ(read[size_t(i)].RxFreq, ChannelTable[size_t(i)].RxFreq) << i;
 }
 
 // Paced a byte at a time, a reply crosses the terminal as it would a

@@ -348,9 +348,7 @@ TEST_F(SessionRun, IdentifyReplyArrivingWhileTheIdentityMessageIsOpenIsIgnored)
 {
     ModalMessages boxes(200);
     radio.model = "ZR512L";
-    RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("duplicate:identify:1:1:50"), &f, nullptr));
-    radio.addFault(f);
+    useFaults({"duplicate:identify:1:1:50"});
     FillFullRadioData();
     EXPECT_FALSE(run(CommWrite));
     EXPECT_EQ(Script().texts(), (QStringList{InLanguage(MessageTable.ModelWrongText), text(2007)}));
@@ -426,14 +424,8 @@ TEST_F(SessionRun, PasswordIsRememberedForTheNextOperation)
 TEST_F(SessionRun, BytesArrivingWhileThePasswordQuestionIsOpenAreIgnored)
 {
     radio.setPassword("12");
-    RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("duplicate:password:1:1:5"), &f, nullptr));
-    radio.addFault(f);
-    ui.whilePasswordOpen = [] {
-        QEventLoop loop;
-        QTimer::singleShot(40, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
+    useFaults({"duplicate:password:1:1:5"});
+    ui.whilePasswordOpen = [] { ModalMessages::spin(40); };
     ui.typed.append(std::nullopt);
     EXPECT_FALSE(run(CommRead));
     EXPECT_EQ(ui.passwordAsks, 1);
@@ -543,7 +535,7 @@ TEST_F(SessionRun, AChatteringLineHoldsTheNextRequestUpForAWhileOnly)
     session.setTransport(&line);
     fastTimeouts();
     FillFullRadioData();
-    useFaults({QStringLiteral("drop:write:5")});
+    useFaults({"drop:write:5"});
     QElapsedTimer quietWait;
     qint64 held = -1;
     line.onWrite = [&] {
@@ -569,9 +561,7 @@ TEST_F(SessionRun, ALostReplyIsSentAgainTwiceAtMost)
 {
     fastTimeouts();
     loadFullRadio();
-    RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:read:10:2"), &f, nullptr));
-    radio.addFault(f);
+    useFaults({"drop:read:10:2"});
     ASSERT_TRUE(run(CommRead));
     const QList<int> reads = radio.addresses(Req::Read);
     const int a = fullReadOrder().at(9);
@@ -650,9 +640,7 @@ TEST_F(SessionRun, RetryAsksForTheUnansweredBlockAgain)
 {
     fastTimeouts();
     loadFullRadio();
-    RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:read:20:3"), &f, nullptr));
-    radio.addFault(f);
+    useFaults({"drop:read:20:3"});
     Script().queueAnswer(MessageService::Answer::Retry);
     const int closesBefore = transport.closes;
     ASSERT_TRUE(run(CommRead));
@@ -682,9 +670,7 @@ TEST_F(SessionRun, EmbeddedReadRetryAsksForTheUnansweredBlockAgain)
     for (int i = 0; i < 256; ++i)
         radio.memory()[0x7A00 + i] = char(i);
     radio.setPassword("99");
-    RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:read:5:3"), &f, nullptr));  // block 0x7A50
-    radio.addFault(f);
+    useFaults({"drop:read:5:3"});  // block 0x7A50
     Script().queueAnswer(MessageService::Answer::Retry);
     ASSERT_TRUE(run(CommEmbeddedRead));
     QList<Req> kinds;
@@ -711,9 +697,7 @@ TEST_F(SessionRun, HandshakeLostThreeTimesThenRetry)
 {
     fastTimeouts();
     FillFullRadioData();
-    RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("drop:program:1:3"), &f, nullptr));
-    radio.addFault(f);
+    useFaults({"drop:program:1:3"});
     Script().queueAnswer(MessageService::Answer::Retry);
     bool openDuringQuestion = true;
     ModalMessages boxes(0);
@@ -741,11 +725,7 @@ TEST_F(SessionRun, BytesArrivingWhileTheRetryQuestionIsOpenAreIgnored)
 {
     session.setReplyTimeout(200);  // only the dropped replies may time out
     loadFullRadio();
-    for (const char* spec : {"drop:read:20:3", "drop:end:1:3"}) {
-        RadioSim::Fault f;
-        ASSERT_TRUE(RadioSim::parseFault(QString::fromLatin1(spec), &f, nullptr));
-        radio.addFault(f);
-    }
+    useFaults({"drop:read:20:3", "drop:end:1:3"});
     Script().queueAnswer(MessageService::Answer::Retry);
     Script().queueAnswer(MessageService::Answer::Retry);
     ModalMessages boxes(0);
@@ -773,9 +753,7 @@ TEST_F(SessionRun, MissingAnswerToEndStillSucceeds)
 {
     fastTimeouts();
     FillFullRadioData();
-    RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("noend"), &f, nullptr));
-    radio.addFault(f);
+    useFaults({"noend"});
     ASSERT_TRUE(run(CommWrite));
     EXPECT_EQ(radio.count(Req::End), 3);
     EXPECT_EQ(Script().texts(), QStringList{text(2005)});
@@ -809,11 +787,8 @@ TEST_F(SessionRun, PortFailures)
 
     // Retry cannot open the port again.
     Script().clear();
-    radio.clearLog();
     loadFullRadio();
-    RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("silent:any:10:100"), &f, nullptr));
-    radio.addFault(f);
+    useFaults({"silent:any:10:100"});
     Script().queueAnswer(MessageService::Answer::Retry);
     ui = ScriptedSessionUi();
     ASSERT_TRUE(start(CommRead));
@@ -837,9 +812,7 @@ TEST_F(SessionRun, NothingIsSentAfterAFrameCouldNotBeSent)
 {
     ModalMessages boxes(200);
     FillFullRadioData();
-    RadioSim::Fault f;
-    ASSERT_TRUE(RadioSim::parseFault(QStringLiteral("duplicate:write:20:1:50"), &f, nullptr));
-    radio.addFault(f);
+    useFaults({"duplicate:write:20:1:50"});
     // "PROGRAM", identify, the password block and 20 blocks go out; the 21st block fails.
     const int before = transport.writes;
     transport.failWritesFrom = before + 3 + 21;

@@ -210,12 +210,7 @@ protected:
     void loadFullRadio()
     {
         FillFullRadioData();
-        ClearRadioImage();
-        WriteDataOk = true;
-        SetCommData();
-        ASSERT_TRUE(WriteDataOk);
-        radio.memory().replace(0, RadioImageSize,
-                               QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
+        ASSERT_TRUE(PutRecordsIntoRadio(radio));
         fullImage = RadioImage;
     }
 

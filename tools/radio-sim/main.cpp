@@ -2,9 +2,10 @@
 // choose the printed path as the serial port of ZR_512H or ZR_512L (the port
 // dialog accepts a typed path) and read or write as with a radio.
 
+#include "data/freqtext.h"
 #include "data/state.h"
 #include "link/codec.h"
-#include "link/image.h"
+#include "link/linkstate.h"
 #include "link/sim/fullradio.h"
 #include "link/sim/ptyradio.h"
 #include "link/sim/radiosim.h"
@@ -35,20 +36,19 @@ int fail(const QString& text)
 }
 
 // Puts the radio data the tests use (all 512 channels, the VFO, every FM
-// preset and roger-beep pattern) into the radio's memory, converted as the
-// program of the radio's model would write it.
+// preset and roger-beep pattern) of the radio's band into the radio's memory,
+// converted as the program of the radio's model would write it.
 bool fillFullRadio(RadioSim& radio)
 {
     SelectVariant(radio.model == VhfVariant().modelCode.toLatin1() ? VhfVariant() : UhfVariant());
     InitStartupDefaults();
+    // The channels lie in the band the radio reports, when the model has it.
+    RadioBand = radio.bandByte;
+    RadioBandText = BandTextOf(radio.bandByte);
+    ApplyRadioBand();
     FillFullRadioData();
-    ClearRadioImage();
-    WriteDataOk = true;
-    SetCommData();
-    if (!WriteDataOk)
+    if (!PutRecordsIntoRadio(radio))
         return false;
-    radio.memory().replace(0, RadioImageSize,
-                           QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
 
     // A factory and dealer information block such as a sold radio holds.
     QByteArray info(256, '\0');

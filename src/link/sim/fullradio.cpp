@@ -1,6 +1,9 @@
 #include "link/sim/fullradio.h"
 
 #include "data/state.h"
+#include "link/codec.h"
+#include "link/image.h"
+#include "link/sim/radiosim.h"
 
 namespace {
 
@@ -124,4 +127,16 @@ void FillFullRadioData()
     o.FmRadioOn = 1;
     o.FmMemoryChannelIndex = 42;
     o.PowerOnMessage = "ZR-512";
+}
+
+bool PutRecordsIntoRadio(RadioSim& radio)
+{
+    ClearRadioImage();
+    WriteDataOk = true;
+    SetCommData();
+    if (!WriteDataOk)
+        return false;
+    radio.memory().replace(0, RadioImageSize,
+                           QByteArray(reinterpret_cast<const char*>(RadioImage.data()), RadioImageSize));
+    return true;
 }

@@ -9,3 +9,10 @@
 // current band's lowest receive frequency. The values stay within what the
 // radio can hold, so they survive a write and a read unchanged.
 void FillFullRadioData();
+
+class RadioSim;
+
+// Converts the current records as a write converts them (RadioImage is
+// overwritten) and puts the image into the radio's memory from address 0.
+// False, the radio's memory unchanged, when the conversion stopped.
+bool PutRecordsIntoRadio(RadioSim& radio);
