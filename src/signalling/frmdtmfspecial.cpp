@@ -3,6 +3,7 @@
 #include "signalling/frmdtmf.h"
 
 #include "data/langtext.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
@@ -15,17 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-}  // namespace
 
 QString PaddedCalledCode(QString code)
 {
