@@ -9,6 +9,7 @@
 #include "data/ui/formview.h"
 #include "signalling/frmdtmf.h"
 #include "signalling/frmdtmfspecial.h"
+#include "support/freshdata.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -22,12 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void UseLanguage(int index)
-{
-    LangIndex = index;
-    LangFilePath = index == 2 ? QStringLiteral("/language/chinese.ini") : QStringLiteral("/language/english.ini");
-}
 
 class DtmfDialog : public ::testing::Test {
 protected:
