@@ -149,8 +149,7 @@ void FrmDTMF::WriteRecord()
 
     const QString own = Text3->text();
     d.OwnIdLength = qint16((own.size() < 3 || own.size() > 5) ? 3 : own.size());
-    const QString id = TrimFixedString(own).left(d.OwnIdLength).leftJustified(d.OwnIdLength, QLatin1Char('0'));
-    d.OwnId = (id + QChar(0)).toLatin1();
+    d.OwnId = (NormalizedOwnId(own, d.OwnIdLength) + QChar(0)).toLatin1();
 
     d.Separator = qint16(IndexOf(Combo1[5]) + 10);
     d.GroupCode = qint16(IndexOf(Combo1[6]) == 0 ? 255 : IndexOf(Combo1[6]) + 9);
