@@ -276,7 +276,7 @@ void Frm2Tone::SaveTwoToneHeader()
 void Frm2Tone::CommandOK_Click()
 {
     SaveTwoToneHeader();
-    SaveTwoToneCell(curTone2Row_, curTone2Col_);
+    SaveTwoToneCell();
     RadioData.Signalling = SignallingWorkCopy;
     RepairChannelToneRefs();
     accept();
