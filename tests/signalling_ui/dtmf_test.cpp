@@ -327,18 +327,27 @@ TEST_F(DtmfDialog, SpecialCallOpensOnlyForCodeAndPttIdBoxes)
     FrmDTMF dlg;
     dlg.show();
     QApplication::setActiveWindow(&dlg);
-    Focus(dlg.Text2[19]);
-    dlg.CommandSpecial_Click();  // nothing opens: it would block here
+    // Closes whatever builder opens, so a wrong one fails instead of blocking.
     int opened = 0;
-    Focus(dlg.Text2[17]);
-    QTimer::singleShot(50, [&] {
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* w = qobject_cast<FrmDTMFSpecial*>(QApplication::activeModalWidget())) {
             ++opened;
             w->reject();
         }
     });
-    dlg.CommandSpecial_Click();
-    EXPECT_EQ(opened, 1);
+    closer.start();
+    struct Case { int box; bool opens; };
+    const Case cases[] = {{0, true}, {15, true}, {16, true}, {17, true}, {18, false}, {19, false}};
+    for (const Case& c : cases) {
+        opened = 0;
+        QApplication::setActiveWindow(&dlg);  // back from the builder
+        Focus(dlg.Text2[size_t(c.box)]);
+        ASSERT_EQ(dlg.CurDTMFEditID, c.box);
+        dlg.CommandSpecial_Click();
+        EXPECT_EQ(opened, c.opens ? 1 : 0) << c.box;
+    }
 }
 
 TEST_F(DtmfDialog, HiddenLoadGivesTheCaptionsAndTextsTheReportPrints)
