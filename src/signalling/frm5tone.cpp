@@ -14,13 +14,13 @@
 #include "platform/messageservice.h"
 #include "platform/numbers.h"
 #include "platform/ui/textboxhook.h"
+#include "signalling/focusleave.h"
 #include "signalling/frmspecial.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,9 +310,8 @@ void Frm5Tone::Text4_LostFocus(int index)
 bool Frm5Tone::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Leaving for another window or a menu is not leaving the box.
-        const bool left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        const bool left = FocusMovedToAnotherControl(event);
         if (watched == Text2 && left && Text2->text().size() >= 5) {
             // Saved at once, before the control that takes the focus acts
             // (a click on the grid opens its editor on the new record).

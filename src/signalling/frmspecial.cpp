@@ -13,10 +13,10 @@
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
 #include "signalling/frm5tone.h"
+#include "signalling/focusleave.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,18 +238,15 @@ void FrmSpecial::Text1_LostFocus(int index)
 
 bool FrmSpecial::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && (watched == Text1[0] || watched == Text1[1])) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            const int index = watched == Text1[0] ? 0 : 1;
-            // Once the focus has settled: Cancel leaves without the message
-            // and OK gives it by itself.
-            QMetaObject::invokeMethod(this, [this, index] {
-                const QWidget* now = QApplication::focusWidget();
-                if (now != CommandCANCEL && now != CommandOK && isVisible())
-                    Text1_LostFocus(index);
-            }, Qt::QueuedConnection);
-        }
+    if ((watched == Text1[0] || watched == Text1[1]) && FocusMovedToAnotherControl(event)) {
+        const int index = watched == Text1[0] ? 0 : 1;
+        // Once the focus has settled: Cancel leaves without the message
+        // and OK gives it by itself.
+        QMetaObject::invokeMethod(this, [this, index] {
+            const QWidget* now = QApplication::focusWidget();
+            if (now != CommandCANCEL && now != CommandOK && isVisible())
+                Text1_LostFocus(index);
+        }, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -259,6 +260,25 @@ TEST_F(DtmfDialog, SeparatorAndOwnIdChangesRewriteAniCodes)
     EXPECT_EQ(dlg.Text3->text(), QStringLiteral("700"));
     EXPECT_EQ(dlg.Text2[0]->text(), QStringLiteral("123B700"));
     EXPECT_EQ(dlg.Text2[1]->text(), QStringLiteral("B700"));
+}
+
+TEST_F(DtmfDialog, OwnIdIsCompletedOnlyWhenTheFocusMovesToAnotherControl)
+{
+    struct Case { Qt::FocusReason reason; const char* shown; };
+    const Case cases[] = {
+        {Qt::TabFocusReason, "700"},
+        {Qt::MouseFocusReason, "700"},
+        {Qt::OtherFocusReason, "700"},
+        {Qt::ActiveWindowFocusReason, "7"},  // a message box or another program
+        {Qt::PopupFocusReason, "7"},         // a menu
+    };
+    for (const Case& c : cases) {
+        FrmDTMF dlg;
+        dlg.Text3->setText(QStringLiteral("7"));
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(dlg.Text3, &out);
+        EXPECT_EQ(dlg.Text3->text(), QLatin1String(c.shown)) << c.reason;
+    }
 }
 
 TEST_F(DtmfDialog, CodeBoxKeyFilter)
