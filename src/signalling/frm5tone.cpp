@@ -335,7 +335,7 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && gridEditorKey(watched, key))
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && gridEditorKey(watched))
             return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -120,7 +120,7 @@ private:
     void showCallListRow(int row, const QString& dataCallType, const QString& dataCallLabel);
     void showPttIdEntry(int index, FiveToneEntry& entry);
     void hideGridEditors();
-    bool gridEditorKey(QObject* editor, int key);
+    bool gridEditorKey(QObject* editor);
     void openSpecial(int mode);
 
     QString infoText_;

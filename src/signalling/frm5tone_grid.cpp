@@ -139,7 +139,7 @@ void Frm5Tone::MSHFlexGrid1_Scroll()
 }
 
 // Enter in an in-cell editor; true when it was one of them.
-bool Frm5Tone::gridEditorKey(QObject* editor, int)
+bool Frm5Tone::gridEditorKey(QObject* editor)
 {
     FlexGrid* g = MSHFlexGrid1;
     const int last = g->Rows() - 1;
