@@ -207,18 +207,12 @@ void FrmSpecial::CommandOK_Click()
     if (target) {
         target->setText(EncodeRepeatDigits(target->text(), own));
     } else {
-        FiveToneEntry& entry = Frm5Tone::Record().Entries[size_t(e)];
-        // The ANI placeholder is always coded as an ANI code, so its
-        // separator stays a digit even while the own-ID box is incomplete.
-        const QString coded = EncodeRepeatDigits(s, type == 1 ? kSelfId : own);
-        entry.CodeLength = quint8(s.size());
-        entry.Code = coded;
-        entry.EmptyFlag = 0;
-        if (type == 0) {
-            s = EncodeRepeatDigitsPlain(s) + hex;
-            entry.CodeLength = quint8(qMin(s.size(), 40));
-            entry.Code = EncodeRepeatDigitsPlain(s);
-        }
+        // A data call's message digits stay as they are. The ANI placeholder
+        // is always coded as an ANI code, so its separator stays a digit even
+        // while the own-ID box is incomplete.
+        const QString coded = type == 0 ? EncodeRepeatDigitsPlain(s + hex)
+                                        : EncodeRepeatDigits(s, type == 1 ? kSelfId : own);
+        SetEntryCode(Frm5Tone::Record().Entries[size_t(e)], coded);
         grid->SetTextMatrix(r, 1, Combo1[1]->currentText());
     }
     Frm5Tone::Record().AniSeparator = qint16(qMax(0, Combo3->currentIndex()));

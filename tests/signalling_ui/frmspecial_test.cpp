@@ -41,13 +41,18 @@ TEST_F(FiveToneTest, SpecialCallsIntoTheCallList)
     setEntry(4, "12");
     data().Entries[4].Standard = 6;
     show();
-    struct Case { int type; const char* message; const char* code; int length; QString col1; QString col2; };
+    struct Case { int type; const char* id; const char* message; const char* code; int length; QString col1; QString col2; };
     const Case cases[] = {
-        {0, "AB", "E123456E4142", 12, OptionText(60073),
+        {0, "23456", "AB", "E123456E4142", 12, OptionText(60073),
          QStringLiteral("23456 ") + OptionText(60084) + QStringLiteral("AB")},
-        {0, "", "E123456E", 8, OptionText(60073), QStringLiteral("23456 ") + OptionText(60084)},
-        {1, "", "23456DSelfID", 12, QStringLiteral("ANI"), QStringLiteral("23456D")},
-        {2, "", "E6SelfID", 8, QStringLiteral("PTTID"), QString()},
+        {0, "23456", "", "E123456E", 8, OptionText(60073), QStringLiteral("23456 ") + OptionText(60084)},
+        // Repeats are coded in the id, never in the message digits.
+        {0, "11223", "DD", "E1E12E3E4444", 12, OptionText(60073),
+         QStringLiteral("11223 ") + OptionText(60084) + QStringLiteral("DD")},
+        {0, "23456", "ABCDEFGHIJKLMNOP", "E123456E4142434445464748494A4B4C4D4E4F50", 40, OptionText(60073),
+         QStringLiteral("23456 ") + OptionText(60084) + QStringLiteral("ABCDEFGHIJKLMNOP")},
+        {1, "23456", "", "23456DSelfID", 12, QStringLiteral("ANI"), QStringLiteral("23456D")},
+        {2, "23456", "", "E6SelfID", 8, QStringLiteral("PTTID"), QString()},
     };
     for (const Case& c : cases) {
         dialog->MSHFlexGrid1->SetCurrentCell(8, 3);
@@ -56,8 +61,8 @@ TEST_F(FiveToneTest, SpecialCallsIntoTheCallList)
             EXPECT_TRUE(b->Frame2->isVisible());
             b->Combo1[0]->setCurrentIndex(4);  // another entry than the current row's
             b->Combo1[1]->setCurrentIndex(c.type);
-            b->Text1[0]->setText(QStringLiteral("23456"));
-            b->Text1[1]->setText(QStringLiteral("23456"));
+            b->Text1[0]->setText(QLatin1String(c.id));
+            b->Text1[1]->setText(QLatin1String(c.id));
             b->Text2->setText(QLatin1String(c.message));
             b->CommandOK_Click();
         });
