@@ -291,11 +291,7 @@ void Frm5Tone::Text2_LostFocus()
     FiveToneRecord& f = Record();
     prevOwnId_ = TrimFixedString(f.OwnId);
     f.OwnId = Text2->text();
-    if (Text3->isVisible()) {
-        CommitGridCell(CurTone5Row, CurTone5Col);
-        Text3->hide();
-        CurTone5Row = 0;
-    }
+    closeCodeEditor();
     SaveFiveToneControls();
     RefreshOwnIdCodes(f, Text2->text(), prevOwnId_);
     ShowFiveToneRecord();
@@ -371,11 +367,7 @@ void Frm5Tone::CommandCancel_Click()
 
 void Frm5Tone::Command1_Click()
 {
-    if (Text3->isVisible()) {
-        CommitGridCell(CurTone5Row, CurTone5Col);
-        Text3->hide();
-        CurTone5Row = 0;
-    }
+    closeCodeEditor();
     openSpecial(0);
 }
 

@@ -120,6 +120,8 @@ private:
     void showCallListRow(int row, const QString& dataCallType, const QString& dataCallLabel);
     void showPttIdEntry(int index, FiveToneEntry& entry);
     void hideGridEditors();
+    // Commits the open code editor, if any, and closes it.
+    void closeCodeEditor();
     bool gridEditorKey(QObject* editor);
     void openSpecial(int mode);
 

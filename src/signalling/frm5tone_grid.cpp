@@ -58,6 +58,15 @@ void Frm5Tone::hideGridEditors()
     Text6->hide();
 }
 
+void Frm5Tone::closeCodeEditor()
+{
+    if (!Text3->isVisible())
+        return;
+    CommitGridCell(CurTone5Row, CurTone5Col);
+    Text3->hide();
+    CurTone5Row = 0;
+}
+
 void Frm5Tone::MSHFlexGrid1_EnterCell()
 {
     if (!formLoaded_)
