@@ -4,28 +4,23 @@
 // leaving the own-ID box does), 100 call-list rows included. Prints the
 // median of each. Runs offscreen unless a display is chosen.
 
+#include "benchstart.h"
 #include "data/defaults.h"
-#include "data/langtext.h"
-#include "data/state.h"
+#include "dialogtiming.h"
 #include "signalling/frm5tone.h"
-#include "variants/variant.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
 
 void FullSignallingBlock()
 {
-    SelectVariant(UhfVariant());
-    LangIndex = 1;
-    LangFilePath = QStringLiteral("/language/english.ini");
-    InitStartupDefaults();
+    StartInEnglish();
     InitDefaultData();
     FiveToneRecord& f = RadioData.Signalling.FiveTone;
     f.OwnId = "13579";
@@ -50,13 +45,15 @@ void FullSignallingBlock()
     f.PttIdEnd.CodeLength = 5;
 }
 
-double Median(int runs, const std::function<void()>& run)
+// The median time of showing the whole record again in a shown dialog.
+double MedianReshowMs(Frm5Tone& shown, int runs)
 {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        run();
+        shown.ShowFiveToneRecord();
+        QApplication::processEvents();
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
@@ -72,19 +69,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     FullSignallingBlock();
     const int runs = 41;
-    const double hidden = Median(runs, [] { Frm5Tone d; });
-    const double open = Median(runs, [] {
-        Frm5Tone d;
-        d.show();
-        QApplication::processEvents();
-    });
+    const double hidden = MedianLoadMs<Frm5Tone>(runs);
+    const double open = MedianOpenMs<Frm5Tone>(runs);
     Frm5Tone shown;
     shown.show();
     QApplication::processEvents();
-    const double reshow = Median(runs, [&shown] {
-        shown.ShowFiveToneRecord();
-        QApplication::processEvents();
-    });
+    const double reshow = MedianReshowMs(shown, runs);
     std::printf("Frm5Tone, full signalling block, median of %d runs:\n", runs);
     std::printf("  hidden load:                      %.2f ms\n", hidden);
     std::printf("  open (load, show, first paint):   %.2f ms\n", open);

@@ -12,10 +12,10 @@
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
 #include "platform/numbers.h"
+#include "signalling/focusleave.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,12 +242,10 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event)
             return Text1_Enter();
         if (enter && watched == Text3)
             return Text3_Enter();
-    } else if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            for (QLineEdit* box : Text2)
-                if (watched == box)
-                    box->setText(ToneBoxTextOnLeave(box->text()));
+    } else if (FocusMovedToAnotherControl(event)) {
+        for (QLineEdit* box : Text2)
+            if (watched == box)
+                box->setText(ToneBoxTextOnLeave(box->text()));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -276,7 +274,7 @@ void Frm2Tone::SaveTwoToneHeader()
 void Frm2Tone::CommandOK_Click()
 {
     SaveTwoToneHeader();
-    SaveTwoToneCell(curTone2Row_, curTone2Col_);
+    SaveTwoToneCell();
     RadioData.Signalling = SignallingWorkCopy;
     RepairChannelToneRefs();
     accept();

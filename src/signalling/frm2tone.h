@@ -63,7 +63,8 @@ private:
     void MSHFlexGrid1_Scroll();
     bool Text1_Enter();
     bool Text3_Enter();
-    void SaveTwoToneCell(int row, int col);
+    // Commits the open editor into the cell it was opened on and its entry.
+    void SaveTwoToneCell();
     void MoveTo(int row, int col);
 
     int curTone2Row_ = 0;

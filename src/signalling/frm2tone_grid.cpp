@@ -59,7 +59,7 @@ void Frm2Tone::MSHFlexGrid1_EnterCell()
             return;
         }
     }
-    SaveTwoToneCell(curTone2Row_, curTone2Col_);
+    SaveTwoToneCell();
     curTone2Row_ = row;
     curTone2Col_ = col;
     Text1->hide();
@@ -82,7 +82,7 @@ void Frm2Tone::MSHFlexGrid1_Scroll()
     // The open cell, not the grid's current one: a move to a cell out of
     // view scrolls the grid before the new cell is entered, and the editor
     // still holds the text of the cell it was opened on.
-    SaveTwoToneCell(curTone2Row_, curTone2Col_);
+    SaveTwoToneCell();
     Text1->hide();
     Text3->hide();
 }
@@ -96,7 +96,7 @@ bool Frm2Tone::Text1_Enter()
         return true;
     }
     if (col == 1)
-        SaveTwoToneCell(curTone2Row_, curTone2Col_);
+        SaveTwoToneCell();
     if (col < 3)
         MoveTo(row, col + 1);
     else
@@ -110,14 +110,15 @@ bool Frm2Tone::Text3_Enter()
     return true;
 }
 
-void Frm2Tone::SaveTwoToneCell(int row, int col)
+void Frm2Tone::SaveTwoToneCell()
 {
+    const int row = curTone2Row_;
+    const int col = curTone2Col_;
+    if (row < 1 || row > kEntryRows || col < 1)
+        return;  // no editor open
     // The tones of entries 0 to 19 are locked unless in engineering mode;
     // names and the tones of entries 20 to 31 are always editable.
-    const bool open = curTone2Row_ >= 1 && curTone2Col_ >= 1;
-    if (!open || !(curTone2Row_ >= 21 || curTone2Col_ >= 3 || EngineeringMode != 0))
-        return;
-    if (row < 1 || row > kEntryRows || col < 1)
+    if (col < 3 && row <= 20 && EngineeringMode == 0)
         return;
     TwoToneEntry& entry = SignallingWorkCopy.TwoTone.Entries[size_t(row - 1)];
     FlexGrid* g = MSHFlexGrid1;

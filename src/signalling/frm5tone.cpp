@@ -14,13 +14,13 @@
 #include "platform/messageservice.h"
 #include "platform/numbers.h"
 #include "platform/ui/textboxhook.h"
+#include "signalling/focusleave.h"
 #include "signalling/frmspecial.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,11 +291,7 @@ void Frm5Tone::Text2_LostFocus()
     FiveToneRecord& f = Record();
     prevOwnId_ = TrimFixedString(f.OwnId);
     f.OwnId = Text2->text();
-    if (Text3->isVisible()) {
-        CommitGridCell(CurTone5Row, CurTone5Col);
-        Text3->hide();
-        CurTone5Row = 0;
-    }
+    closeCodeEditor();
     SaveFiveToneControls();
     RefreshOwnIdCodes(f, Text2->text(), prevOwnId_);
     ShowFiveToneRecord();
@@ -310,9 +306,8 @@ void Frm5Tone::Text4_LostFocus(int index)
 bool Frm5Tone::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Leaving for another window or a menu is not leaving the box.
-        const bool left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        const bool left = FocusMovedToAnotherControl(event);
         if (watched == Text2 && left && Text2->text().size() >= 5) {
             // Saved at once, before the control that takes the focus acts
             // (a click on the grid opens its editor on the new record).
@@ -336,7 +331,7 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && gridEditorKey(watched, key))
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && gridEditorKey(watched))
             return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -372,11 +367,7 @@ void Frm5Tone::CommandCancel_Click()
 
 void Frm5Tone::Command1_Click()
 {
-    if (Text3->isVisible()) {
-        CommitGridCell(CurTone5Row, CurTone5Col);
-        Text3->hide();
-        CurTone5Row = 0;
-    }
+    closeCodeEditor();
     openSpecial(0);
 }
 

@@ -120,7 +120,9 @@ private:
     void showCallListRow(int row, const QString& dataCallType, const QString& dataCallLabel);
     void showPttIdEntry(int index, FiveToneEntry& entry);
     void hideGridEditors();
-    bool gridEditorKey(QObject* editor, int key);
+    // Commits the open code editor, if any, and closes it.
+    void closeCodeEditor();
+    bool gridEditorKey(QObject* editor);
     void openSpecial(int mode);
 
     QString infoText_;

@@ -58,6 +58,15 @@ void Frm5Tone::hideGridEditors()
     Text6->hide();
 }
 
+void Frm5Tone::closeCodeEditor()
+{
+    if (!Text3->isVisible())
+        return;
+    CommitGridCell(CurTone5Row, CurTone5Col);
+    Text3->hide();
+    CurTone5Row = 0;
+}
+
 void Frm5Tone::MSHFlexGrid1_EnterCell()
 {
     if (!formLoaded_)
@@ -139,7 +148,7 @@ void Frm5Tone::MSHFlexGrid1_Scroll()
 }
 
 // Enter in an in-cell editor; true when it was one of them.
-bool Frm5Tone::gridEditorKey(QObject* editor, int)
+bool Frm5Tone::gridEditorKey(QObject* editor)
 {
     FlexGrid* g = MSHFlexGrid1;
     const int last = g->Rows() - 1;

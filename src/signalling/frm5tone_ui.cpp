@@ -110,8 +110,6 @@ void Frm5Tone::layOutControls()
     PlaceTwips(Combo7[1], 5500, 300, infoWidth);
     PlaceTwips(Text5, 1900, 800, infoWidth);
     PlaceTwips(Text7, 5500, 800, infoWidth);
-    Text5->setMaxLength(12);
-    Text7->setMaxLength(7);
     for (int i = 0; i < 2; ++i) {
         PlaceTwips(Frame1[size_t(i)], pttLeft, 60 + 1700 * i, pttWidth, 1640);
         PlaceTwips(Text4[size_t(i)], 1000, 300, pttLenLeft + pttLenWidth - 1000);

@@ -2,6 +2,7 @@
 
 #include "signalling/frmdtmf.h"
 #include "signalling/frmdtmfspecial.h"
+#include "signalling/focusleave.h"
 
 #include "data/dtmftext.h"
 #include "data/texthelpers.h"
@@ -14,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -110,12 +110,8 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < 20; ++i)
             if (watched == Text2[size_t(i)])
                 CurDTMFEditID = i;
-    } else if (event->type() == QEvent::FocusOut && watched == Text3) {
-        // Only a move to another control of the dialog, not the window
-        // losing the focus (a message box, another program).
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Text3_LostFocus();
+    } else if (watched == Text3 && FocusMovedToAnotherControl(event)) {
+        Text3_LostFocus();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -149,8 +145,7 @@ void FrmDTMF::WriteRecord()
 
     const QString own = Text3->text();
     d.OwnIdLength = qint16((own.size() < 3 || own.size() > 5) ? 3 : own.size());
-    const QString id = TrimFixedString(own).left(d.OwnIdLength).leftJustified(d.OwnIdLength, QLatin1Char('0'));
-    d.OwnId = (id + QChar(0)).toLatin1();
+    d.OwnId = (NormalizedOwnId(own, d.OwnIdLength) + QChar(0)).toLatin1();
 
     d.Separator = qint16(IndexOf(Combo1[5]) + 10);
     d.GroupCode = qint16(IndexOf(Combo1[6]) == 0 ? 255 : IndexOf(Combo1[6]) + 9);

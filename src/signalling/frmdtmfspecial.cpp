@@ -1,31 +1,21 @@
 #include "signalling/frmdtmfspecial.h"
 
 #include "signalling/frmdtmf.h"
+#include "signalling/focusleave.h"
 
 #include "data/langtext.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-}  // namespace
 
 QString PaddedCalledCode(QString code)
 {
@@ -88,11 +78,8 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF* dtmf) : QDialog(dtmf), dtmf_(dtmf)
 
 bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Text1->setText(PaddedCalledCode(Text1->text()));
-    }
+    if (watched == Text1 && FocusMovedToAnotherControl(event))
+        Text1->setText(PaddedCalledCode(Text1->text()));
     return QDialog::eventFilter(watched, event);
 }
 

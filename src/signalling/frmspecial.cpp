@@ -13,10 +13,10 @@
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
 #include "signalling/frm5tone.h"
+#include "signalling/focusleave.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,18 +207,12 @@ void FrmSpecial::CommandOK_Click()
     if (target) {
         target->setText(EncodeRepeatDigits(target->text(), own));
     } else {
-        FiveToneEntry& entry = Frm5Tone::Record().Entries[size_t(e)];
-        // The ANI placeholder is always coded as an ANI code, so its
-        // separator stays a digit even while the own-ID box is incomplete.
-        const QString coded = EncodeRepeatDigits(s, type == 1 ? kSelfId : own);
-        entry.CodeLength = quint8(s.size());
-        entry.Code = coded;
-        entry.EmptyFlag = 0;
-        if (type == 0) {
-            s = EncodeRepeatDigitsPlain(s) + hex;
-            entry.CodeLength = quint8(qMin(s.size(), 40));
-            entry.Code = EncodeRepeatDigitsPlain(s);
-        }
+        // A data call's message digits stay as they are. The ANI placeholder
+        // is always coded as an ANI code, so its separator stays a digit even
+        // while the own-ID box is incomplete.
+        const QString coded = type == 0 ? EncodeRepeatDigitsPlain(s + hex)
+                                        : EncodeRepeatDigits(s, type == 1 ? kSelfId : own);
+        SetEntryCode(Frm5Tone::Record().Entries[size_t(e)], coded);
         grid->SetTextMatrix(r, 1, Combo1[1]->currentText());
     }
     Frm5Tone::Record().AniSeparator = qint16(qMax(0, Combo3->currentIndex()));
@@ -238,18 +232,15 @@ void FrmSpecial::Text1_LostFocus(int index)
 
 bool FrmSpecial::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && (watched == Text1[0] || watched == Text1[1])) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            const int index = watched == Text1[0] ? 0 : 1;
-            // Once the focus has settled: Cancel leaves without the message
-            // and OK gives it by itself.
-            QMetaObject::invokeMethod(this, [this, index] {
-                const QWidget* now = QApplication::focusWidget();
-                if (now != CommandCANCEL && now != CommandOK && isVisible())
-                    Text1_LostFocus(index);
-            }, Qt::QueuedConnection);
-        }
+    if ((watched == Text1[0] || watched == Text1[1]) && FocusMovedToAnotherControl(event)) {
+        const int index = watched == Text1[0] ? 0 : 1;
+        // Once the focus has settled: Cancel leaves without the message
+        // and OK gives it by itself.
+        QMetaObject::invokeMethod(this, [this, index] {
+            const QWidget* now = QApplication::focusWidget();
+            if (now != CommandCANCEL && now != CommandOK && isVisible())
+                Text1_LostFocus(index);
+        }, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -9,12 +9,14 @@
 #include "data/ui/formview.h"
 #include "signalling/frmdtmf.h"
 #include "signalling/frmdtmfspecial.h"
+#include "support/freshdata.h"
 #include "support/testenv.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,12 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void UseLanguage(int index)
-{
-    LangIndex = index;
-    LangFilePath = index == 2 ? QStringLiteral("/language/chinese.ini") : QStringLiteral("/language/english.ini");
-}
 
 class DtmfDialog : public ::testing::Test {
 protected:
@@ -266,6 +262,25 @@ TEST_F(DtmfDialog, SeparatorAndOwnIdChangesRewriteAniCodes)
     EXPECT_EQ(dlg.Text2[1]->text(), QStringLiteral("B700"));
 }
 
+TEST_F(DtmfDialog, OwnIdIsCompletedOnlyWhenTheFocusMovesToAnotherControl)
+{
+    struct Case { Qt::FocusReason reason; const char* shown; };
+    const Case cases[] = {
+        {Qt::TabFocusReason, "700"},
+        {Qt::MouseFocusReason, "700"},
+        {Qt::OtherFocusReason, "700"},
+        {Qt::ActiveWindowFocusReason, "7"},  // a message box or another program
+        {Qt::PopupFocusReason, "7"},         // a menu
+    };
+    for (const Case& c : cases) {
+        FrmDTMF dlg;
+        dlg.Text3->setText(QStringLiteral("7"));
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(dlg.Text3, &out);
+        EXPECT_EQ(dlg.Text3->text(), QLatin1String(c.shown)) << c.reason;
+    }
+}
+
 TEST_F(DtmfDialog, CodeBoxKeyFilter)
 {
     FrmDTMF dlg;
@@ -332,18 +347,27 @@ TEST_F(DtmfDialog, SpecialCallOpensOnlyForCodeAndPttIdBoxes)
     FrmDTMF dlg;
     dlg.show();
     QApplication::setActiveWindow(&dlg);
-    Focus(dlg.Text2[19]);
-    dlg.CommandSpecial_Click();  // nothing opens: it would block here
+    // Closes whatever builder opens, so a wrong one fails instead of blocking.
     int opened = 0;
-    Focus(dlg.Text2[17]);
-    QTimer::singleShot(50, [&] {
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* w = qobject_cast<FrmDTMFSpecial*>(QApplication::activeModalWidget())) {
             ++opened;
             w->reject();
         }
     });
-    dlg.CommandSpecial_Click();
-    EXPECT_EQ(opened, 1);
+    closer.start();
+    struct Case { int box; bool opens; };
+    const Case cases[] = {{0, true}, {15, true}, {16, true}, {17, true}, {18, false}, {19, false}};
+    for (const Case& c : cases) {
+        opened = 0;
+        QApplication::setActiveWindow(&dlg);  // back from the builder
+        Focus(dlg.Text2[size_t(c.box)]);
+        ASSERT_EQ(dlg.CurDTMFEditID, c.box);
+        dlg.CommandSpecial_Click();
+        EXPECT_EQ(opened, c.opens ? 1 : 0) << c.box;
+    }
 }
 
 TEST_F(DtmfDialog, HiddenLoadGivesTheCaptionsAndTextsTheReportPrints)

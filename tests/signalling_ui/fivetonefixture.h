@@ -1,27 +1,21 @@
 #pragma once
-// A fresh data state with the shipped language files for the 5-tone dialog
-// tests, and small helpers to drive its real widgets.
+// The 5-tone dialog tests' fixture: the common dialog fixture with the
+// records the tests read and small helpers to drive the real widgets.
 
-#include "data/channeltable.h"
-#include "data/defaults.h"
 #include "data/langtext.h"
 #include "data/state.h"
 #include "data/ui/flexgrid.h"
 #include "data/ui/formview.h"
-#include "platform/programfolder.h"
 #include "signalling/frm5tone.h"
 #include "support/dialogfixture.h"
 #include "support/gridclicks.h"
 #include "support/testenv.h"
-#include "variants/variant.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 class FiveToneTest : public DialogTest<Frm5Tone> {
 protected:

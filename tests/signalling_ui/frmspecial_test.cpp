@@ -13,16 +13,24 @@
 
 namespace {
 
-// Runs `drive` on the builder once the button has opened it modally.
-void WhenBuilderOpens(std::function<void(FrmSpecial*)> drive)
+// Clicks `button` and runs `drive` on the builder it opens modally (closing
+// it afterwards when `drive` left it open). Fails when no builder opens.
+void ClickAndDriveBuilder(QPushButton* button, const std::function<void(FrmSpecial*)>& drive)
 {
-    QTimer::singleShot(0, [drive] {
+    bool opened = false;
+    QTimer once;  // goes with this call, so it never fires in a later test
+    once.setSingleShot(true);
+    QObject::connect(&once, &QTimer::timeout, [&] {
         auto* builder = qobject_cast<FrmSpecial*>(QApplication::activeModalWidget());
         ASSERT_NE(builder, nullptr);
+        opened = true;
         drive(builder);
         if (builder->isVisible())
             builder->CommandCancel_Click();
     });
+    once.start(0);
+    button->click();
+    EXPECT_TRUE(opened) << button->objectName().toStdString() << " opened no builder";
 }
 
 }  // namespace
@@ -33,27 +41,31 @@ TEST_F(FiveToneTest, SpecialCallsIntoTheCallList)
     setEntry(4, "12");
     data().Entries[4].Standard = 6;
     show();
-    struct Case { int type; const char* message; const char* code; int length; QString col1; QString col2; };
+    struct Case { int type; const char* id; const char* message; const char* code; int length; QString col1; QString col2; };
     const Case cases[] = {
-        {0, "AB", "E123456E4142", 12, OptionText(60073),
+        {0, "23456", "AB", "E123456E4142", 12, OptionText(60073),
          QStringLiteral("23456 ") + OptionText(60084) + QStringLiteral("AB")},
-        {0, "", "E123456E", 8, OptionText(60073), QStringLiteral("23456 ") + OptionText(60084)},
-        {1, "", "23456DSelfID", 12, QStringLiteral("ANI"), QStringLiteral("23456D")},
-        {2, "", "E6SelfID", 8, QStringLiteral("PTTID"), QString()},
+        {0, "23456", "", "E123456E", 8, OptionText(60073), QStringLiteral("23456 ") + OptionText(60084)},
+        // Repeats are coded in the id, never in the message digits.
+        {0, "11223", "DD", "E1E12E3E4444", 12, OptionText(60073),
+         QStringLiteral("11223 ") + OptionText(60084) + QStringLiteral("DD")},
+        {0, "23456", "ABCDEFGHIJKLMNOP", "E123456E4142434445464748494A4B4C4D4E4F50", 40, OptionText(60073),
+         QStringLiteral("23456 ") + OptionText(60084) + QStringLiteral("ABCDEFGHIJKLMNOP")},
+        {1, "23456", "", "23456DSelfID", 12, QStringLiteral("ANI"), QStringLiteral("23456D")},
+        {2, "23456", "", "E6SelfID", 8, QStringLiteral("PTTID"), QString()},
     };
     for (const Case& c : cases) {
         dialog->MSHFlexGrid1->SetCurrentCell(8, 3);
-        WhenBuilderOpens([&](FrmSpecial* b) {
+        ClickAndDriveBuilder(dialog->Command1, [&](FrmSpecial* b) {
             EXPECT_EQ(b->Combo1[0]->currentText(), QStringLiteral("7"));
             EXPECT_TRUE(b->Frame2->isVisible());
             b->Combo1[0]->setCurrentIndex(4);  // another entry than the current row's
             b->Combo1[1]->setCurrentIndex(c.type);
-            b->Text1[0]->setText(QStringLiteral("23456"));
-            b->Text1[1]->setText(QStringLiteral("23456"));
+            b->Text1[0]->setText(QLatin1String(c.id));
+            b->Text1[1]->setText(QLatin1String(c.id));
             b->Text2->setText(QLatin1String(c.message));
             b->CommandOK_Click();
         });
-        dialog->Command1->click();
         const FiveToneEntry& e = work().Entries[4];
         EXPECT_EQ(e.Code.text().trimmed(), QLatin1String(c.code)) << c.type;
         EXPECT_EQ(e.CodeLength, c.length) << c.type;
@@ -82,7 +94,7 @@ TEST_F(FiveToneTest, SpecialCallsIntoThePttIdBoxes)
         {2, 0, "12345", "E1E2345E4142"},
     };
     for (const Case& c : cases) {
-        WhenBuilderOpens([&](FrmSpecial* b) {
+        ClickAndDriveBuilder(c.button == 1 ? dialog->Command2 : dialog->Command3, [&](FrmSpecial* b) {
             EXPECT_TRUE(b->Combo1[0]->isHidden());
             EXPECT_EQ(b->Label1[0]->text(), OptionText(c.button == 1 ? 60302 : 60303));
             b->Combo1[1]->setCurrentIndex(c.type);
@@ -91,7 +103,6 @@ TEST_F(FiveToneTest, SpecialCallsIntoThePttIdBoxes)
             b->Text2->setText(QStringLiteral("AB"));
             b->CommandOK_Click();
         });
-        (c.button == 1 ? dialog->Command2 : dialog->Command3)->click();
         EXPECT_EQ(dialog->Text4[size_t(c.button - 1)]->text(), QLatin1String(c.box)) << c.type;
     }
     EXPECT_EQ(work().Entries[0].Code.text().trimmed(), QStringLiteral("12"));
@@ -105,7 +116,7 @@ TEST_F(FiveToneTest, SpecialCallSeparatorIdChecksAndCancel)
     show();
     // The separator is shown again at every change of call type; OK stores
     // the list's selection whatever the type.
-    WhenBuilderOpens([](FrmSpecial* b) {
+    ClickAndDriveBuilder(dialog->Command2, [](FrmSpecial* b) {
         EXPECT_EQ(b->Combo3->currentText(), QStringLiteral("D"));
         b->Combo1[1]->setCurrentIndex(1);
         EXPECT_TRUE(b->Frame4->isVisible());
@@ -120,20 +131,18 @@ TEST_F(FiveToneTest, SpecialCallSeparatorIdChecksAndCancel)
         b->Combo1[1]->setCurrentIndex(0);
         b->CommandOK_Click();
     });
-    dialog->Command2->click();
     EXPECT_EQ(work().AniSeparator, 13);
-    WhenBuilderOpens([](FrmSpecial* b) {
+    ClickAndDriveBuilder(dialog->Command2, [](FrmSpecial* b) {
         b->Combo1[1]->setCurrentIndex(1);
         b->Combo3->setCurrentIndex(5);
         b->CommandOK_Click();
     });
-    dialog->Command2->click();
     EXPECT_EQ(work().AniSeparator, 5);
     EXPECT_EQ(dialog->Text4[0]->text(), QStringLiteral("12345512345"));
 
     // An id of fewer than five characters: MSG 900C, nothing written.
     Script().clear();
-    WhenBuilderOpens([](FrmSpecial* b) {
+    ClickAndDriveBuilder(dialog->Command1, [](FrmSpecial* b) {
         b->Text1[0]->setFocus();
         QTest::keyClicks(b->Text1[0], QStringLiteral("\b\b\b\b\bab9z"));
         EXPECT_EQ(b->Text1[0]->text(), QStringLiteral("A9"));
@@ -143,17 +152,15 @@ TEST_F(FiveToneTest, SpecialCallSeparatorIdChecksAndCancel)
         EXPECT_EQ(b->Text2->text(), QStringLiteral("HI5"));
         b->CommandCancel_Click();
     });
-    dialog->Command1->click();
     EXPECT_EQ(Script().texts(), QStringList{MsgText(QStringLiteral("900C"))});
     EXPECT_EQ(work().Entries[0].EmptyFlag, 1);
 
     // Cancel leaves the separator, the grid and the work copy.
     const QByteArray before = RecordToBytes(SignallingWorkCopy);
-    WhenBuilderOpens([](FrmSpecial* b) {
+    ClickAndDriveBuilder(dialog->Command1, [](FrmSpecial* b) {
         b->Combo3->setCurrentIndex(1);
         b->CommandCANCEL->click();
     });
-    dialog->Command1->click();
     EXPECT_EQ(RecordToBytes(SignallingWorkCopy), before);
 }
 
@@ -163,10 +170,9 @@ TEST_F(FiveToneTest, SpecialCallClosesAnOpenCodeEditorFirst)
     show();
     clickCell(3, 2);
     QTest::keyClicks(dialog->Text3, QStringLiteral("88"));
-    WhenBuilderOpens([](FrmSpecial* b) {
+    ClickAndDriveBuilder(dialog->Command1, [](FrmSpecial* b) {
         EXPECT_EQ(b->Combo1[0]->currentText(), QStringLiteral("2"));
     });
-    dialog->Command1->click();
     EXPECT_FALSE(dialog->Text3->isVisible());
     EXPECT_EQ(dialog->CurTone5Row, 0);
     EXPECT_EQ(work().Entries[2].Code.text().trimmed(), QStringLiteral("8E"));
@@ -176,13 +182,12 @@ TEST_F(FiveToneTest, AniPlaceholderKeepsItsSeparatorWithAnIncompleteOwnId)
 {
     show();
     dialog->Text2->setText(QStringLiteral("123"));
-    WhenBuilderOpens([](FrmSpecial* b) {
+    ClickAndDriveBuilder(dialog->Command1, [](FrmSpecial* b) {
         b->Combo1[1]->setCurrentIndex(1);
         b->Text1[1]->setText(QStringLiteral("12345"));
         b->Combo3->setCurrentIndex(5);
         b->CommandOK_Click();
     });
-    dialog->Command1->click();
     EXPECT_EQ(work().Entries[0].Code.text().trimmed(), QStringLiteral("123455SelfID"));
     dialog->Text2->setText(QStringLiteral("12345"));
     dialog->CommandOK_Click();
@@ -194,7 +199,7 @@ TEST_F(FiveToneTest, SpecialCallBoxesFilterPastesAndStoredSeparatorsOutOfRange)
     data().OwnId = "12345";
     data().AniSeparator = 20;
     show();
-    WhenBuilderOpens([](FrmSpecial* b) {
+    ClickAndDriveBuilder(dialog->Command1, [](FrmSpecial* b) {
         EXPECT_EQ(b->Combo3->currentText(), QStringLiteral("D"));
         for (QLineEdit* box : {b->Text1[0], b->Text2}) {
             box->clear();
@@ -213,6 +218,5 @@ TEST_F(FiveToneTest, SpecialCallBoxesFilterPastesAndStoredSeparatorsOutOfRange)
         QTest::keyClick(b->Text1[0], Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(b->Text1[0]->text(), QString());
     });
-    dialog->Command1->click();
     EXPECT_EQ(work().AniSeparator, 20);  // Cancel wrote nothing
 }
