@@ -4,14 +4,19 @@
 #include "data/langtext.h"
 #include "data/state.h"
 
-int ValidPatternNo(int n)
+RogerBeepPattern* RogerPattern(int n)
 {
     if (n < 1 || n > RogerBeepPatternCount)
+        return nullptr;
+    return &RadioData.RogerBeepTable[size_t(n - 1)];
+}
+
+int ValidPatternNo(int n)
+{
+    const RogerBeepPattern* p = RogerPattern(n);
+    if (!p || p->RepeatCount < 1)
         return 0;
-    const RogerBeepPattern& p = RadioData.RogerBeepTable[size_t(n - 1)];
-    if (p.RepeatCount < 1)
-        return 0;
-    for (const RogerBeepTone& t : p.Tones)
+    for (const RogerBeepTone& t : p->Tones)
         if (t.Duration > 0)
             return n;
     return 0;

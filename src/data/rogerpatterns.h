@@ -6,6 +6,11 @@
 
 #include <QString>
 
+struct RogerBeepPattern;
+
+// Pattern n (1..8) of RadioData's table; nullptr for any other n.
+RogerBeepPattern* RogerPattern(int n);
+
 // n when pattern n is valid, else 0 (also for n outside 1..8).
 int ValidPatternNo(int n);
 // How many of the patterns 1..8 are valid.

@@ -13,9 +13,10 @@
 
 namespace {
 
+// The dialog's current pattern; its number always lies in 1..8.
 RogerBeepPattern& Pattern(int n)
 {
-    return RadioData.RogerBeepTable[size_t(qBound(1, n, RogerBeepPatternCount) - 1)];
+    return *RogerPattern(qBound(1, n, RogerBeepPatternCount));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "dialogs/patterndrawing.h"
 
+#include "data/rogerpatterns.h"
+
 #include "data/records.h"
 #include "data/state.h"
 #include "data/ui/twips.h"
@@ -17,9 +19,10 @@ constexpr int kFreqScale = 256;
 std::vector<PatternBox> PatternBoxes(int n, int width, int height)
 {
     std::vector<PatternBox> boxes;
-    if (n < 1 || n > RogerBeepPatternCount)
+    const RogerBeepPattern* pattern = RogerPattern(n);
+    if (!pattern)
         return boxes;
-    const RogerBeepPattern& p = RadioData.RogerBeepTable[size_t(n - 1)];
+    const RogerBeepPattern& p = *pattern;
     const int w = width - 2 * kMargin;
     const int h = height - 2 * kMargin;
     const int total = GetPatternLength(n);  // in ms; each box takes its tone's share

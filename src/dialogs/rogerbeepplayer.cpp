@@ -1,5 +1,7 @@
 #include "dialogs/rogerbeepplayer.h"
 
+#include "data/rogerpatterns.h"
+
 #include "data/records.h"
 #include "data/state.h"
 #include "platform/audio/audiotoneoutput.h"
@@ -16,18 +18,11 @@ constexpr int kPassOver = kToneCount + 1;
 constexpr int kShortestMs = 5;
 constexpr int kLowestHz = 50;
 
-const RogerBeepPattern* PatternOf(int n)
-{
-    if (n < 1 || n > RogerBeepPatternCount)
-        return nullptr;
-    return &RadioData.RogerBeepTable[size_t(n - 1)];
-}
-
 }  // namespace
 
 int GetPatternLength(int n)
 {
-    const RogerBeepPattern* p = PatternOf(n);
+    const RogerBeepPattern* p = RogerPattern(n);
     if (!p)
         return 0;
     int ms = 0;
@@ -56,7 +51,7 @@ RogerBeepPlayer::~RogerBeepPlayer()
 
 bool RogerBeepPlayer::PreparePatternPlay(int n)
 {
-    const RogerBeepPattern* p = PatternOf(n);
+    const RogerBeepPattern* p = RogerPattern(n);
     playRepeatCount_ = p ? p->RepeatCount : 0;
     playIntervalMs_ = p ? p->RepeatInterval * 10 : 0;
     return GetPatternLength(n) >= kShortestMs;
@@ -91,7 +86,7 @@ void RogerBeepPlayer::Step()
 {
     while (playing_) {
         if (nextTone_ < kToneCount) {
-            const RogerBeepPattern* p = PatternOf(patternNo_());
+            const RogerBeepPattern* p = RogerPattern(patternNo_());
             const RogerBeepTone tone = p ? p->Tones[size_t(nextTone_)] : RogerBeepTone{};
             ++nextTone_;
             const int ms = tone.Duration * 10;
