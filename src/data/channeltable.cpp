@@ -185,6 +185,24 @@ int ValidFiveToneIndex(int index)
     return validEntry(index, FiveToneRecord::EntryCount, fiveToneInUse);
 }
 
+QStringList TwoToneEntriesInUse()
+{
+    QStringList numbers;
+    for (int k = 0; k < TwoToneRecord::EntryCount; ++k)
+        if (twoToneInUse(k))
+            numbers << QString::number(k);
+    return numbers;
+}
+
+QStringList FiveToneEntriesInUse()
+{
+    QStringList numbers;
+    for (int k = 0; k < FiveToneRecord::EntryCount; ++k)
+        if (fiveToneInUse(k))
+            numbers << QString::number(k);
+    return numbers;
+}
+
 void RepairChannelToneRefs()
 {
     const int count = UsedChannelCount();

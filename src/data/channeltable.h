@@ -13,6 +13,7 @@
 #include "data/records.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The channel that copy and cut filled; valid while its ChannelUsed is 1.
@@ -62,6 +63,10 @@ void RepairOptionChannelRefs();
 // when that entry is in use, else the lowest entry in use, else 0.
 int ValidTwoToneIndex(int index);
 int ValidFiveToneIndex(int index);
+// The numbers (0-based, as decimal texts, ascending) of the 2-tone entries
+// and 5-tone call-list entries in use, as the lists that name them offer.
+QStringList TwoToneEntriesInUse();
+QStringList FiveToneEntriesInUse();
 // Repairs the 2-tone and 5-tone references of every used channel, then asks
 // the main window to redraw everything.
 void RepairChannelToneRefs();

@@ -159,9 +159,7 @@ void FrmAlert::FillIdCodeList()
         stored = QStringLiteral("M%1").arg(int(copy_.AlarmIdCode) + 1);
         break;
     case 2:
-        for (int i = 0; i < FiveToneRecord::EntryCount; ++i)
-            if (s.FiveTone.Entries[size_t(i)].EmptyFlag == 0)
-                items << QString::number(i);
+        items = FiveToneEntriesInUse();
         if (items.isEmpty())
             items << QStringLiteral("0");
         stored = QString::number(copy_.AlarmIdCode);

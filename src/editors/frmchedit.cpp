@@ -315,16 +315,8 @@ void FrmCHEdit::FillChannelLists()
     for (int m = 1; m <= 16; ++m)
         dtmf << QStringLiteral("M%1").arg(m);
     FillComboItems(Combo4[0], dtmf);
-    QStringList twoTone;
-    for (int k = 0; k < TwoToneRecord::EntryCount; ++k)
-        if (RadioData.Signalling.TwoTone.Entries[size_t(k)].EmptyFlag == 0)
-            twoTone << QString::number(k);
-    FillComboItems(Combo4[1], twoTone);
-    QStringList fiveTone;
-    for (int k = 0; k < FiveToneRecord::EntryCount; ++k)
-        if (RadioData.Signalling.FiveTone.Entries[size_t(k)].EmptyFlag == 0)
-            fiveTone << QString::number(k);
-    FillComboItems(Combo4[2], fiveTone);
+    FillComboItems(Combo4[1], TwoToneEntriesInUse());
+    FillComboItems(Combo4[2], FiveToneEntriesInUse());
 
     // The overlaid lists share one place.
     Combo3[2]->setGeometry(Combo3[0]->geometry());
