@@ -347,7 +347,7 @@ TEST_F(ShellTest, LanguageSwitchReappliesCaptionsTooltipsAndGrids)
     EXPECT_EQ(w->ComboRScan()->count(), 2);
     EXPECT_EQ(w->ComboRScan()->itemText(0), GetLangText(1144));
     EXPECT_TRUE(w->windowTitle().contains("[" + GetLangText(2012) + ":"));
-    EXPECT_EQ(w->DataFileFilter(), "数据文件 (*.dat)");
+    EXPECT_EQ(DataFileFilter(), "数据文件 (*.dat)");
     for (const QAction* a : w->findChildren<QAction*>()) {
         if (!a->isSeparator() && !a->objectName().isEmpty() && a->parent() != w->ToolBar()) {
             EXPECT_FALSE(a->text().isEmpty()) << a->objectName().toStdString();
