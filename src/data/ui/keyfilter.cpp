@@ -50,7 +50,7 @@ QChar Adjusted(const KeyFilterSpec& spec, QChar ch)
 class FilterValidator : public QValidator {
 public:
     FilterValidator(QLineEdit* box, const KeyFilterSpec* spec)
-        : QValidator(box), box_(box), spec_(spec), old_(box->text())
+        : QValidator(box), spec_(spec), old_(box->text())
     {
         // The box's text has already changed when an edit is validated, so
         // keep the text before it.
@@ -79,7 +79,6 @@ public:
     }
 
 private:
-    QLineEdit* box_;
     const KeyFilterSpec* spec_;
     QString old_;
 };
