@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWidget>
 #include <QtEndian>
@@ -304,6 +305,8 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
     // test's own, not the one the other start-up tests share.
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(userDir->path()));
+    // Back as it was however the test ends, for the tests that follow.
+    const auto restoreHome = qScopeGuard([home] { qputenv("HOME", home); });
     FifoWatch watch(fifos);
 
     startUp();
@@ -319,5 +322,4 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
     for (const QString& f : fifos)
         EXPECT_FALSE(IsRegularFile(f) || !QFileInfo(f).exists()) << f.toStdString();
     EXPECT_TRUE(MySetupPath().startsWith(userDir->path())) << MySetupPath().toStdString();
-    qputenv("HOME", home);
 }
