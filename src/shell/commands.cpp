@@ -50,15 +50,6 @@ QString DataFileFolder()
     return info.isAbsolute() ? info.absolutePath() : QString();
 }
 
-// An FM frequency or scan choice still open in its in-cell editor is part of
-// what the user sees: store it before data are saved, written or weighed as
-// modified, so it is neither left out of a file nor lost without a question.
-void CommitCellEdit()
-{
-    if (g_host)
-        g_host->CommitCellEdit();
-}
-
 void ShowLater(LaterDialog dialog)
 {
     ShowLaterDialog(dialog, HostWindow());
@@ -99,6 +90,12 @@ MainWindowHost* Host()
 QWidget* HostWindow()
 {
     return g_host ? g_host->HostWidget() : nullptr;
+}
+
+void CommitCellEdit()
+{
+    if (g_host)
+        g_host->CommitCellEdit();
 }
 
 QString DataFileFilter()

@@ -56,6 +56,11 @@ MainWindowHost* Host();
 // The main window's widget, the parent of the commands' dialogs; nullptr
 // when no main window is installed.
 QWidget* HostWindow();
+// An FM frequency or scan choice still open in its in-cell editor is part of
+// what the user sees: the commands that save, write or weigh the data as
+// modified store it first, so it is neither left out nor lost without a
+// question. Nothing without a main window or an open editor.
+void CommitCellEdit();
 // The data-file filter of the open and save dialogs, in the current
 // language ("Data File (*.dat)").
 QString DataFileFilter();

@@ -22,6 +22,14 @@ std::map<LaterDialog, LaterDialogShow>& Registry()
     static std::map<LaterDialog, LaterDialogShow> registry;
     return registry;
 }
+
+// Shows dialog D modally over `parent`.
+template <class D>
+void ShowModally(QWidget* parent)
+{
+    D dialog(parent);
+    dialog.exec();
+}
 }  // namespace
 
 void RegisterLaterDialog(LaterDialog dialog, LaterDialogShow show)
@@ -52,22 +60,19 @@ void InstallLaterDialogs()
         if (d.exec() == QDialog::Accepted && Host())
             Host()->ReShowGrid(0, CurrentChannelNo);
     });
-    RegisterLaterDialog(LaterDialog::FunctionOptions, [](QWidget* p) {
-        FrmOption d(p);
-        d.exec();
-    });
+    RegisterLaterDialog(LaterDialog::FunctionOptions, ShowModally<FrmOption>);
     FrmOption::SetKeyPicker([](QWidget* parent, int primed) {
         PickedDigit = primed;
         FrmFunBTN picker(parent);
         picker.exec();
         return PickedDigit;
     });
-    RegisterLaterDialog(LaterDialog::Scan, [](QWidget* p) { FrmScan d(p); d.exec(); });
-    RegisterLaterDialog(LaterDialog::Alarm, [](QWidget* p) { FrmAlert d(p); d.exec(); });
-    RegisterLaterDialog(LaterDialog::RogerBeep, [](QWidget* p) { FrmToneTips d(p); d.exec(); });
-    RegisterLaterDialog(LaterDialog::CommBook, [](QWidget* p) { FrmCommuBook d(p); d.exec(); });
-    RegisterLaterDialog(LaterDialog::Dtmf, [](QWidget* p) { FrmDTMF d(p); d.exec(); });
-    RegisterLaterDialog(LaterDialog::TwoTone, [](QWidget* p) { Frm2Tone d(p); d.exec(); });
-    RegisterLaterDialog(LaterDialog::FiveTone, [](QWidget* p) { Frm5Tone::ShowModal(p); });
-    RegisterLaterDialog(LaterDialog::Print, [](QWidget* p) { FrmPrintList d(p); d.exec(); });
+    RegisterLaterDialog(LaterDialog::Scan, ShowModally<FrmScan>);
+    RegisterLaterDialog(LaterDialog::Alarm, ShowModally<FrmAlert>);
+    RegisterLaterDialog(LaterDialog::RogerBeep, ShowModally<FrmToneTips>);
+    RegisterLaterDialog(LaterDialog::CommBook, ShowModally<FrmCommuBook>);
+    RegisterLaterDialog(LaterDialog::Dtmf, ShowModally<FrmDTMF>);
+    RegisterLaterDialog(LaterDialog::TwoTone, ShowModally<Frm2Tone>);
+    RegisterLaterDialog(LaterDialog::FiveTone, Frm5Tone::ShowModal);
+    RegisterLaterDialog(LaterDialog::Print, ShowModally<FrmPrintList>);
 }

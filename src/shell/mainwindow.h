@@ -97,8 +97,6 @@ public:
     // The tree node with that key ("N1"), or nullptr.
     QTreeWidgetItem* TreeNode(const QString& key) const;
     bool IsLoaded() const { return mainWindowLoaded_; }
-    // The data-file filter of the open and save dialogs (shell/commands.h).
-    QString DataFileFilter() const { return ::DataFileFilter(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -234,8 +234,8 @@ bool FrmMain::Text2_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 }
 
 // The frequency editor's character filter: digits, "." and control
-// characters pass; Enter moves to the next row (which commits). True: the
-// character is swallowed.
+// characters pass; Enter stores the edit, then moves to the next row when
+// the edit was taken. True: the character is swallowed.
 bool FrmMain::Text2_KeyPress(int character)
 {
     if (character == 3 || character == 22 || character == 24)

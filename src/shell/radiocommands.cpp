@@ -85,8 +85,7 @@ void MnuProWrite_Click()
     if (RefuseWhileRadioBusy())
         return;
     // The preset open in the FM grid's editor goes to the radio as shown.
-    if (Host())
-        Host()->CommitCellEdit();
+    CommitCellEdit();
     if (!StartRadioOperation(CommWrite) || !ConfirmRadioOperation(MessageTable.WriteConfirmText))
         return;
     ClearRadioImage();

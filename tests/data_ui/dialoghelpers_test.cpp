@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QValidator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,6 +185,20 @@ TEST(KeyFilter, TextFromCodeIsKeptAndStillEditable)
     EXPECT_EQ(d.a->text(), QStringLiteral("A12"));
     QTest::keyClick(d.a, Qt::Key_Backspace);
     EXPECT_EQ(d.a->text(), QStringLiteral("A1"));
+}
+
+TEST(KeyFilter, InstallingAgainReplacesTheRuleWholly)
+{
+    FilterDialog d;
+    InstallKeyFilter(d.a, CharSetFilter(QStringLiteral("0123456789"), 0));
+    InstallKeyFilter(d.a, CharSetFilter(QStringLiteral("ABC"), 0, true));
+    TypeText(d.a, QStringLiteral("a1b"));
+    EXPECT_EQ(d.a->text(), QStringLiteral("AB"));
+    QApplication::clipboard()->setText(QStringLiteral("c"));
+    d.a->paste();
+    EXPECT_EQ(d.a->text(), QStringLiteral("ABC"));
+    // The first rule's text check went with it.
+    EXPECT_EQ(d.a->findChildren<QValidator*>().size(), 1);
 }
 
 TEST(ComboHelpers, FillLeavesNothingSelectedAndQuietSelectionRunsNoHandler)

@@ -1,5 +1,6 @@
 #include "data/ui/flexgrid.h"
 #include "data/ui/formview.h"
+#include "support/gridclicks.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -36,11 +37,7 @@ struct GridForm {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    QPoint centre(int row, int col) const { return grid->CellRect(row, col).center(); }
-    void click(int row, int col)
-    {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->viewport()->mapFrom(grid, centre(row, col)));
-    }
+    void click(int row, int col) { ClickGridCell(grid, row, col); }
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "data/ui/combohelpers.h"
 #include "data/ui/formtexts.h"
 #include "platform/programfolder.h"
+#include "support/combofit.h"
+#include "support/freshdata.h"
 #include "support/testenv.h"
 
 #include <QAction>
@@ -37,7 +39,7 @@ protected:
         write("chinese.ini", "[OTHER]\n20=WenQuanYi Micro Hei\n21=10\n101=确定\n102=取消\n"
                              "1000=主窗口\n1001=端口:\n1041=文件(&F)\n1042=打开\n1050=第一页\n"
                              "1051=提示\n1060=保存\n");
-        useLanguage(1);
+        UseLanguage(1);
         InitButtonCaptions();
     }
     void TearDown() override
@@ -52,13 +54,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    static void useLanguage(int index)
-    {
-        LangIndex = index;
-        LangFilePath = index == 2 ? QStringLiteral("\\language\\chinese.ini")
-                                  : QStringLiteral("\\language\\english.ini");
-    }
-
     QTemporaryDir dir;
 };
 
@@ -145,7 +140,7 @@ TEST_F(FormTexts, ApplyingAgainAfterASwitchUsesTheKeptKeys)
 {
     Form f;
     ApplyLanguageToForm(&f.dialog);
-    useLanguage(2);
+    UseLanguage(2);
     ApplyLanguageToForm(&f.dialog);
     EXPECT_EQ(f.dialog.windowTitle(), QStringLiteral("主窗口"));
     EXPECT_EQ(f.dialog.font().family(), QStringLiteral("WenQuanYi Micro Hei"));
@@ -155,7 +150,7 @@ TEST_F(FormTexts, ApplyingAgainAfterASwitchUsesTheKeptKeys)
     EXPECT_EQ(f.button->toolTip(), QStringLiteral("端口:"));
     EXPECT_EQ(f.save->toolTip(), QStringLiteral("保存"));
     EXPECT_EQ(f.tabs->tabText(0), QStringLiteral("第一页"));
-    useLanguage(1);
+    UseLanguage(1);
     ApplyLanguageToForm(&f.dialog);
     EXPECT_EQ(f.fileMenu->text(), QStringLiteral("&File"));
 }
@@ -177,7 +172,7 @@ TEST_F(FormTexts, ButtonCaptions)
     EXPECT_TRUE(SetDialogButtonCaptions(&f.dialog));
     EXPECT_EQ(f.ok->text(), QStringLiteral("OK"));
     EXPECT_EQ(f.cancel->text(), QStringLiteral("Cancel"));
-    useLanguage(2);
+    UseLanguage(2);
     SetDialogButtonCaptions(&f.dialog);
     EXPECT_EQ(f.ok->text(), QStringLiteral("确定"));
 
@@ -189,7 +184,7 @@ TEST_F(FormTexts, ButtonCaptions)
     EXPECT_TRUE(SetCommonButtonCaptions(&f.dialog));
     EXPECT_EQ(close->text(), QStringLiteral("关闭(&C)"));
     EXPECT_EQ(help->text(), QStringLiteral("帮助(&H)"));
-    useLanguage(1);
+    UseLanguage(1);
     SetCloseCaption(&f.dialog);
     EXPECT_EQ(close->text(), QStringLiteral("&Close"));
 
@@ -246,10 +241,9 @@ TEST(ComboHelpers, ChannelNumbersAndPatterns)
     }
     QComboBox c;
     FillChannelNumberCombo(&c);
-    QStringList items;
-    for (int i = 0; i < c.count(); ++i)
-        items << c.itemText(i);
-    EXPECT_EQ(items, (QStringList{QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("12")}));
+    EXPECT_EQ(ComboItems(c), (QStringList{QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("12")}));
+    FillChannelNumberCombo(&c, 7);  // a list that offers only channels 1..7
+    EXPECT_EQ(ComboItems(c), (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
 
     RadioData.ChannelCount = 1;  // only the VFO
     FillChannelNumberCombo(&c);
@@ -262,8 +256,5 @@ TEST(ComboHelpers, ChannelNumbersAndPatterns)
     }
     RadioData.RogerBeepTable[6].RepeatCount = 1;  // no tone length: not valid
     FillPatternCombo(&c);
-    items.clear();
-    for (int i = 0; i < c.count(); ++i)
-        items << c.itemText(i);
-    EXPECT_EQ(items, (QStringList{QStringLiteral("Off"), QStringLiteral("2"), QStringLiteral("5")}));
+    EXPECT_EQ(ComboItems(c), (QStringList{QStringLiteral("Off"), QStringLiteral("2"), QStringLiteral("5")}));
 }

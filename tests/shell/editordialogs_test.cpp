@@ -6,24 +6,13 @@
 #include "editors/frmchedit.h"
 #include "editors/frmoption.h"
 
+#include "support/modal.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTimer>
-#include <functional>
 
 namespace {
-
-// Runs `act` on the modal dialog of type D once it is open.
-template <typename D>
-void WhenOpen(const std::function<void(D&)>& act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        act(*d);
-    });
-}
 
 class EditorDialogsTest : public ShellTest {
 protected:
@@ -47,7 +36,7 @@ TEST_F(EditorDialogsTest, OkInTheChannelEditorRedrawsTheRowAndTheDataCountAsModi
     ASSERT_FALSE(IsDataChanged());
     ASSERT_EQ(cell(0, 40, 1), QString());
     grid(0)->SetCurrentCell(40, 2);
-    WhenOpen<FrmCHEdit>([](FrmCHEdit& d) {
+    WhenModalOpens<FrmCHEdit>([](FrmCHEdit& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Channel Edit--- CH 40"));
         d.Text1[0]->setText(QStringLiteral("446.5"));
         d.Text1[10]->setText(QStringLiteral("446.5"));
@@ -60,13 +49,13 @@ TEST_F(EditorDialogsTest, OkInTheChannelEditorRedrawsTheRowAndTheDataCountAsModi
     EXPECT_TRUE(IsDataChanged());
 
     // Cancel changes nothing; an empty receive box deletes the channel.
-    WhenOpen<FrmCHEdit>([](FrmCHEdit& d) {
+    WhenModalOpens<FrmCHEdit>([](FrmCHEdit& d) {
         d.Text1[0]->clear();
         d.CommandCancel->click();
     });
     w->MSFlexGrid1_DblClick(0);
     EXPECT_EQ(cell(0, 40, 1), QStringLiteral("446.50000"));
-    WhenOpen<FrmCHEdit>([](FrmCHEdit& d) {
+    WhenModalOpens<FrmCHEdit>([](FrmCHEdit& d) {
         d.Text1[0]->clear();
         d.CommandOK->click();
     });
@@ -78,7 +67,7 @@ TEST_F(EditorDialogsTest, OkInTheChannelEditorRedrawsTheRowAndTheDataCountAsModi
 TEST_F(EditorDialogsTest, TheMenuItemAndTheTreeNodeOpenTheFunctionOptions)
 {
     open();
-    WhenOpen<FrmOption>([](FrmOption& d) {
+    WhenModalOpens<FrmOption>([](FrmOption& d) {
         d.Check1[3]->setChecked(true);
         d.CommandOK->click();
     });
@@ -86,7 +75,7 @@ TEST_F(EditorDialogsTest, TheMenuItemAndTheTreeNodeOpenTheFunctionOptions)
     EXPECT_EQ(RadioData.Signalling.Options.ChannelMenuLock, 1);
     EXPECT_TRUE(IsDataChanged());
 
-    WhenOpen<FrmOption>([](FrmOption& d) {
+    WhenModalOpens<FrmOption>([](FrmOption& d) {
         d.Check1[3]->setChecked(false);
         d.CommandCancel->click();
     });

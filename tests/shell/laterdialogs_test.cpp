@@ -2,8 +2,10 @@
 // menu items, which the main window keeps hidden, and store on OK.
 #include "shellfixture.h"
 
+#include "support/modal.h"
+
+#include <QDialog>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -20,11 +22,9 @@ protected:
 // Presses `button` of the next modal dialog once it is shown; records its name.
 void PressInNextModal(const char* button, QString* name)
 {
-    QTimer::singleShot(0, [button, name] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        *name = modal->objectName();
-        auto* b = modal->findChild<QPushButton*>(QLatin1String(button));
+    WhenModalOpens<QDialog>([button, name](QDialog& modal) {
+        *name = modal.objectName();
+        auto* b = modal.findChild<QPushButton*>(QLatin1String(button));
         ASSERT_NE(b, nullptr);
         b->click();
     });

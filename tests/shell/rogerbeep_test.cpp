@@ -7,9 +7,10 @@
 #include "data/modifiedcheck.h"
 #include "dialogs/frmtonetips.h"
 
+#include "support/modal.h"
+
 #include <QPushButton>
 #include <QTabBar>
-#include <QTimer>
 
 TEST_F(ShellTest, RogerBeepEditorSwitchesAPatternOffAndTheGridFollows)
 {
@@ -23,14 +24,11 @@ TEST_F(ShellTest, RogerBeepEditorSwitchesAPatternOffAndTheGridFollows)
     EXPECT_EQ(cell(0, row, 6), "5");
 
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<FrmToneTips*>(QApplication::activeModalWidget());
-        if (!d)
-            return;
+    WhenModalOpens<FrmToneTips>([&seen](FrmToneTips& d) {
         seen = true;
-        d->TabStrip1->setCurrentIndex(4);
-        d->Combo1_0->setCurrentIndex(0);  // pattern 5 off
-        d->CommandClose->click();
+        d.TabStrip1->setCurrentIndex(4);
+        d.Combo1_0->setCurrentIndex(0);  // pattern 5 off
+        d.CommandClose->click();
     });
     w->Action(QStringLiteral("MnuViewToneTip"))->trigger();
     ASSERT_TRUE(seen);

@@ -4,7 +4,7 @@
 #include "shell/laterdialogs.h"
 #include "signalling/frm5tone.h"
 
-#include <QTimer>
+#include "support/modal.h"
 
 TEST_F(ShellTest, FiveToneMenuItemOpensTheDialogModally)
 {
@@ -13,13 +13,11 @@ TEST_F(ShellTest, FiveToneMenuItemOpensTheDialogModally)
     EXPECT_FALSE(w->Action("MnuView5Tone")->isVisible());
     RadioData.Signalling.FiveTone.OwnId = "24680";
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<Frm5Tone*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
+    WhenModalOpens<Frm5Tone>([&](Frm5Tone& d) {
         opened = true;
-        EXPECT_EQ(d->parentWidget(), w.get());
-        EXPECT_EQ(d->Text2->text(), QStringLiteral("24680"));
-        d->CommandCancel_Click();
+        EXPECT_EQ(d.parentWidget(), w.get());
+        EXPECT_EQ(d.Text2->text(), QStringLiteral("24680"));
+        d.CommandCancel_Click();
     });
     w->Action("MnuView5Tone")->trigger();
     EXPECT_TRUE(opened);

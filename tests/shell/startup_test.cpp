@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWidget>
 #include <QtEndian>
@@ -34,11 +35,10 @@ struct WindowStore {
     {
         Profile::writeString(UserStoreFile(), QStringLiteral("Settings"), key, value);
     }
-    QVariant value(const QString& key) const
+    QString value(const QString& key) const
     {
         return Profile::readString(UserStoreFile(), QStringLiteral("Settings"), key);
     }
-    void sync() {}
 };
 
 QString SetupValue(const QString& path, const char* key)
@@ -194,10 +194,10 @@ TEST_F(ShellStartup, WindowPositionStore)
     w.resize(640, 480);
     StoreMainWindowPosition(&w);
     WindowStore store;
-    EXPECT_EQ(store.value(QStringLiteral("MainLeft")).toString(), QStringLiteral("450"));
-    EXPECT_EQ(store.value(QStringLiteral("MainTop")).toString(), QStringLiteral("600"));
-    EXPECT_EQ(store.value(QStringLiteral("MainWidth")).toString(), QStringLiteral("9600"));
-    EXPECT_EQ(store.value(QStringLiteral("MainHeight")).toString(), QStringLiteral("7200"));
+    EXPECT_EQ(store.value(QStringLiteral("MainLeft")), QStringLiteral("450"));
+    EXPECT_EQ(store.value(QStringLiteral("MainTop")), QStringLiteral("600"));
+    EXPECT_EQ(store.value(QStringLiteral("MainWidth")), QStringLiteral("9600"));
+    EXPECT_EQ(store.value(QStringLiteral("MainHeight")), QStringLiteral("7200"));
 
     QWidget again;
     RestoreMainWindowPosition(&again);
@@ -206,7 +206,6 @@ TEST_F(ShellStartup, WindowPositionStore)
 
     // A value that is not a number falls back to its default.
     store.setValue(QStringLiteral("MainLeft"), QStringLiteral("left"));
-    store.sync();
     QWidget third;
     RestoreMainWindowPosition(&third);
     EXPECT_EQ(third.pos(), QPoint(0, 40));
@@ -216,7 +215,6 @@ TEST_F(ShellStartup, WindowPositionStore)
     for (const char* place : {"-9000000", "9000000"}) {
         store.setValue(QStringLiteral("MainLeft"), QLatin1String(place));
         store.setValue(QStringLiteral("MainTop"), QLatin1String(place));
-        store.sync();
         QWidget lost;
         RestoreMainWindowPosition(&lost);
         EXPECT_EQ(lost.pos(), lost.screen()->availableGeometry().topLeft()) << place;
@@ -244,16 +242,14 @@ TEST_F(ShellStartup, ADamagedWindowSizeIsCutToTheScreen)
         store.setValue(QStringLiteral("MainTop"), QStringLiteral("0"));
         store.setValue(QStringLiteral("MainWidth"), QLatin1String(c.width));
         store.setValue(QStringLiteral("MainHeight"), QLatin1String(c.height));
-        store.sync();
         QWidget w;
         RestoreMainWindowPosition(&w);
         EXPECT_EQ(w.size(), c.size);
         // What the next exit stores is the size the window had.
         StoreMainWindowPosition(&w);
-        store.sync();
-        EXPECT_EQ(store.value(QStringLiteral("MainWidth")).toString(),
+        EXPECT_EQ(store.value(QStringLiteral("MainWidth")),
                   QString::number(c.size.width() * 15));
-        EXPECT_EQ(store.value(QStringLiteral("MainHeight")).toString(),
+        EXPECT_EQ(store.value(QStringLiteral("MainHeight")),
                   QString::number(c.size.height() * 15));
     }
 
@@ -309,6 +305,8 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
     // test's own, not the one the other start-up tests share.
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(userDir->path()));
+    // Back as it was however the test ends, for the tests that follow.
+    const auto restoreHome = qScopeGuard([home] { qputenv("HOME", home); });
     FifoWatch watch(fifos);
 
     startUp();
@@ -324,5 +322,4 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
     for (const QString& f : fifos)
         EXPECT_FALSE(IsRegularFile(f) || !QFileInfo(f).exists()) << f.toStdString();
     EXPECT_TRUE(MySetupPath().startsWith(userDir->path())) << MySetupPath().toStdString();
-    qputenv("HOME", home);
 }

@@ -347,7 +347,7 @@ TEST_F(ShellTest, LanguageSwitchReappliesCaptionsTooltipsAndGrids)
     EXPECT_EQ(w->ComboRScan()->count(), 2);
     EXPECT_EQ(w->ComboRScan()->itemText(0), GetLangText(1144));
     EXPECT_TRUE(w->windowTitle().contains("[" + GetLangText(2012) + ":"));
-    EXPECT_EQ(w->DataFileFilter(), "数据文件 (*.dat)");
+    EXPECT_EQ(DataFileFilter(), "数据文件 (*.dat)");
     for (const QAction* a : w->findChildren<QAction*>()) {
         if (!a->isSeparator() && !a->objectName().isEmpty() && a->parent() != w->ToolBar()) {
             EXPECT_FALSE(a->text().isEmpty()) << a->objectName().toStdString();
@@ -441,10 +441,25 @@ TEST_F(ShellTest, InCellTextBoxesAreHookedWhileTheWindowLives)
 TEST_F(ShellTest, RandomRecordsAreDrawnAndEdited)
 {
     open();
+    const auto channelCells = [this] {
+        QStringList cells;
+        for (int row = 1; row < grid(0)->Rows(); ++row)
+            for (int col = 1; col <= 10; ++col)
+                cells << cell(0, row, col);
+        return cells;
+    };
     QRandomGenerator rng(514);
+    int pasted = 0;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
         FillRandomRecordsThatPassTheFileChecks(rng);
+        // Every record in use, so each row is drawn from its random fields
+        // (a random "used" field is almost never 1).
+        for (int i = 0; i < RadioData.ChannelCount; ++i)
+            ChannelTable[size_t(i)].ChannelUsed = 1;
+        for (FmChannelRecord& f : RadioData.FmChannelTable)
+            f.FmChannelUsed = 1;
+        BandIndex = RadioData.DataBand;  // as opening the file sets it
         Script().clear();
         w->ShowListByData();
         w->ShowGrid(2);
@@ -456,9 +471,18 @@ TEST_F(ShellTest, RandomRecordsAreDrawnAndEdited)
         grid(2)->SetCurrentCell(row == 100 ? 1 : row + 1, 1);
         w->ShowGrid(0);
         grid(0)->SetCurrentCell(int(rng.bounded(1, 514)), 1);
+        const QStringList beforePaste = channelCells();
         key(grid(0), Qt::Key_C, Qt::ControlModifier);
         grid(0)->SetCurrentCell(int(rng.bounded(1, 514)), 1);
         key(grid(0), Qt::Key_V, Qt::ControlModifier);
+        // The pasted row's redraw, the column redraw and the full redraw
+        // all draw the same cells.
+        const QStringList afterPaste = channelCells();
+        pasted += afterPaste != beforePaste;
         w->ReShowCols({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        EXPECT_EQ(channelCells(), afterPaste);
+        w->ShowListByData();
+        EXPECT_EQ(channelCells(), afterPaste);
     }
+    EXPECT_GT(pasted, 0) << "no round pasted a channel over another";
 }

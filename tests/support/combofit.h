@@ -32,11 +32,16 @@ inline void ExpectListShowsItsItems(const QComboBox& list)
 }
 
 // Every list of `form` that the user can see (not hidden, inside the form)
-// shows its items whole.
+// shows its items whole. A form that shows no list with items fails: the
+// check would hold for nothing.
 inline void ExpectVisibleListsShowTheirItems(const QWidget& form)
 {
+    int checked = 0;
     for (const QComboBox* list : form.findChildren<QComboBox*>()) {
-        if (!list->isHidden() && list->y() < form.height() && list->count() > 0)
+        if (!list->isHidden() && list->y() < form.height() && list->count() > 0) {
             ExpectListShowsItsItems(*list);
+            ++checked;
+        }
     }
+    EXPECT_GT(checked, 0) << form.objectName().toStdString() << " shows no list with items";
 }

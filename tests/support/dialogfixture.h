@@ -6,6 +6,7 @@
 #include "data/defaults.h"
 #include "data/state.h"
 #include "platform/programfolder.h"
+#include "support/freshdata.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
 
@@ -37,11 +38,7 @@ protected:
         EngineeringMode = 0;
     }
 
-    static void setLanguage(int index)
-    {
-        LangIndex = index;
-        LangFilePath = index == 2 ? QStringLiteral("/language/chinese.ini") : QStringLiteral("/language/english.ini");
-    }
+    static void setLanguage(int index) { UseLanguage(index); }
 
     // Loads the dialog without showing it, as the printed report does.
     Form* load()

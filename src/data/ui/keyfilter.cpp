@@ -46,11 +46,12 @@ QChar Adjusted(const KeyFilterSpec& spec, QChar ch)
 }
 
 // Checks only what an edit adds to the box's text, so a box loaded from a
-// record with a character outside its set still takes edits.
+// record with a character outside its set still takes edits. It belongs to
+// the filter whose rule it reads and goes with it.
 class FilterValidator : public QValidator {
 public:
-    FilterValidator(QLineEdit* box, const KeyFilterSpec* spec)
-        : QValidator(box), box_(box), spec_(spec), old_(box->text())
+    FilterValidator(QLineEdit* box, const KeyFilterSpec* spec, QObject* owner)
+        : QValidator(owner), spec_(spec), old_(box->text())
     {
         // The box's text has already changed when an edit is validated, so
         // keep the text before it.
@@ -79,7 +80,6 @@ public:
     }
 
 private:
-    QLineEdit* box_;
     const KeyFilterSpec* spec_;
     QString old_;
 };
@@ -89,7 +89,7 @@ public:
     KeyFilter(QLineEdit* box, KeyFilterSpec spec) : QObject(box), box_(box), spec_(std::move(spec))
     {
         setObjectName(QString::fromLatin1(kFilterName));
-        box->setValidator(new FilterValidator(box, &spec_));
+        box->setValidator(new FilterValidator(box, &spec_, this));
         box->setContextMenuPolicy(Qt::NoContextMenu);
         box->setDragEnabled(false);
         if (spec_.maxLength > 0)
