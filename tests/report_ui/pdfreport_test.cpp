@@ -3,9 +3,11 @@
 
 #include "reportfixture.h"
 
+#include "support/fileenv.h"
 #include "fulldata.h"
 #include "report/paintersurface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -214,6 +216,28 @@ TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
     EXPECT_TRUE(Has(text[emg], QString::fromUtf8("序列号\\s+SN-0012345")));
     EXPECT_TRUE(Has(text[emg], QString::fromUtf8("维修原因\\s+Replaced the antenna")));
     expectBodyAboveFooter(pdf);
+}
+
+TEST_F(PdfReportTest, AFullTemporaryFolderLeavesThePdfWhole)
+{
+    // The temporary folder has no room left; the chosen folder has.
+    FullDisk disk;
+    ZR_NEED_ENVIRONMENT(disk.ready(), "ZR_FULL_DISK_DIR");
+    ASSERT_TRUE(disk.fill());
+    struct TemporaryFolder {
+        const QByteArray saved = qgetenv("TMPDIR");
+        const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+        explicit TemporaryFolder(const QString& folder) { qputenv("TMPDIR", QFile::encodeName(folder)); }
+        ~TemporaryFolder() { wasSet ? qputenv("TMPDIR", saved) : qunsetenv("TMPDIR"); }
+    } full(disk.folder());
+    ASSERT_EQ(QDir::tempPath(), disk.folder());
+
+    const QString pdf = print({7, 8}, QStringLiteral("full-temp.pdf"));
+    EXPECT_EQ(pageCount(pdf), 2);
+    const QStringList text = pages(pdf);
+    ASSERT_EQ(text.size(), 2);
+    EXPECT_TRUE(Has(text[1], QStringLiteral("Serial Number\\s+SN-0012345")));
+    EXPECT_EQ(FolderEntries(disk.folder()), QStringList());
 }
 
 }  // namespace
