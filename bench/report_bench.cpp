@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,22 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The printer dialog answered with a PDF file.
-class ToPdf : public PrinterDialogService {
-public:
-    explicit ToPdf(QString path) : path_(std::move(path)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path_);
-        return true;
-    }
-    void setUpPrinter(QPrinter&, QWidget*) override {}
-
-private:
-    QString path_;
-};
 
 int PdfPages(const QString& path)
 {
@@ -63,8 +46,8 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    ToPdf dialogs(pdf);
-    SetPrinterDialogService(&dialogs);
+    ScriptedPrinterDialogs dialogs;
+    dialogs.pdfPath = pdf;
     PrintItemFlags.fill(1);
 
     std::vector<double> ms;
@@ -83,6 +66,5 @@ int main(int argc, char** argv)
                 ms[ms.size() / 2], runs, ms.front(), ms.back());
     std::printf("pages: %d, size: %lld bytes\n", PdfPages(pdf),
                 static_cast<long long>(QFileInfo(pdf).size()));
-    SetPrinterDialogService(nullptr);
     return 0;
 }
