@@ -5,6 +5,7 @@
 
 #include "support/fileenv.h"
 #include "fulldata.h"
+#include "pdfpages.h"
 #include "report/paintersurface.h"
 
 #include <QDir>
@@ -71,14 +72,6 @@ protected:
         return list;
     }
 
-    static int pageCount(const QString& pdf)
-    {
-        const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
-
     // The words of each page with their vertical extent.
     static QList<QList<Word>> words(const QString& pdf)
     {
@@ -143,7 +136,7 @@ TEST_F(PdfReportTest, EverySectionOfAFullDataFileInEnglish)
     const QStringList text = pages(pdf);
     // The same run on the recording surface gives the same pages.
     const RecordingSurface recorded = run({0, 3, 4, 5, 6, 7, 8, 9});
-    EXPECT_EQ(pageCount(pdf), recorded.pages);
+    EXPECT_EQ(PdfPageCount(pdf), recorded.pages);
     EXPECT_EQ(text.size(), recorded.pages);
     for (int i = 0; i < text.size(); ++i) {
         EXPECT_TRUE(text[i].contains(QStringLiteral("ZR_512H Radio Programming Information"))) << i;
@@ -234,7 +227,7 @@ TEST_F(PdfReportTest, AFullTemporaryFolderLeavesThePdfWhole)
     ASSERT_EQ(QDir::tempPath(), disk.folder());
 
     const QString pdf = print({7, 8}, QStringLiteral("full-temp.pdf"));
-    EXPECT_EQ(pageCount(pdf), 2);
+    EXPECT_EQ(PdfPageCount(pdf), 2);
     const QStringList text = pages(pdf);
     ASSERT_EQ(text.size(), 2);
     EXPECT_TRUE(Has(text[1], QStringLiteral("Serial Number\\s+SN-0012345")));
