@@ -95,6 +95,7 @@ protected:
     static void expectBodyAboveFooter(const QString& pdf)
     {
         const QList<QList<Word>> all = words(pdf);
+        ASSERT_EQ(all.size(), PdfPageCount(pdf));
         for (int p = 0; p < all.size(); ++p) {
             double footerTop = -1;
             for (const Word& w : all[p]) {
