@@ -6,9 +6,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-const char* const ReportFontFamily = "WenQuanYi Micro Hei";
-
 namespace {
+constexpr char ReportFontFamily[] = "WenQuanYi Micro Hei";
 constexpr double TwipsPerInch = 1440.0;
 // The baseline lies this far down a line: room above for capitals and CJK
 // glyphs, below for descenders.

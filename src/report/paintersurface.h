@@ -18,10 +18,6 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
-// The report's font family: one family with Latin and CJK glyphs, so English
-// and Chinese share one baseline and the PDF embeds the Chinese glyphs.
-extern const char* const ReportFontFamily;
-
 class PainterSurface : public ReportSurface {
 public:
     explicit PainterSurface(QPrinter& printer);
@@ -35,7 +31,9 @@ public:
     void finish() override;
     void abort() noexcept override;
 
-    // The report font at a size, as the surface draws it.
+    // The report font at a size, as the surface draws it: one family with
+    // Latin and CJK glyphs, so English and Chinese share one baseline and the
+    // PDF embeds the Chinese glyphs.
     static QFont ReportFont(double points, bool bold);
 
 private:
