@@ -225,7 +225,7 @@ TEST_F(PdfReportTest, AFullTemporaryFolderLeavesThePdfWhole)
         explicit TemporaryFolder(const QString& folder) { qputenv("TMPDIR", QFile::encodeName(folder)); }
         ~TemporaryFolder() { wasSet ? qputenv("TMPDIR", saved) : qunsetenv("TMPDIR"); }
     } full(disk.folder());
-    ASSERT_EQ(QDir::tempPath(), disk.folder());
+    ASSERT_TRUE(QDir(QDir::tempPath()) == QDir(disk.folder())) << QDir::tempPath().toStdString();
 
     const QString pdf = print({7, 8}, QStringLiteral("full-temp.pdf"));
     EXPECT_EQ(PdfPageCount(pdf), 2);
