@@ -5,6 +5,7 @@
 //   report_bench [runs]     (default 9; QT_QPA_PLATFORM decides the display)
 
 #include "fulldata.h"
+#include "pdfpages.h"
 #include "platform/ui/printerservice.h"
 #include "report/printreport.h"
 #include "report/printstrings.h"
@@ -12,44 +13,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-// The printer dialog answered with a PDF file.
-class ToPdf : public PrinterDialogService {
-public:
-    explicit ToPdf(QString path) : path_(std::move(path)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path_);
-        return true;
-    }
-    void setUpPrinter(QPrinter&, QWidget*) override {}
-
-private:
-    QString path_;
-};
-
-int PdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    if (!p.waitForFinished(60000))
-        return -1;
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                       .match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -63,8 +30,8 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    ToPdf dialogs(pdf);
-    SetPrinterDialogService(&dialogs);
+    ScriptedPrinterDialogs dialogs;
+    dialogs.pdfPath = pdf;
     PrintItemFlags.fill(1);
 
     std::vector<double> ms;
@@ -81,8 +48,7 @@ int main(int argc, char** argv)
     std::sort(ms.begin(), ms.end());
     std::printf("full report to PDF: median %.1f ms over %d runs (min %.1f, max %.1f)\n",
                 ms[ms.size() / 2], runs, ms.front(), ms.back());
-    std::printf("pages: %d, size: %lld bytes\n", PdfPages(pdf),
+    std::printf("pages: %d, size: %lld bytes\n", PdfPageCount(pdf),
                 static_cast<long long>(QFileInfo(pdf).size()));
-    SetPrinterDialogService(nullptr);
     return 0;
 }

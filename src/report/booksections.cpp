@@ -12,7 +12,6 @@
 #include "report/printstrings.h"
 #include "report/reportwriter.h"
 
-
 void Prt_CommBook(ReportWriter& w)
 {
     w.pageStart(InLanguage(CommBookItemText), 2);

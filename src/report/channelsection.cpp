@@ -11,6 +11,7 @@
 #include "data/ui/combohelpers.h"
 #include "data/ui/formview.h"
 #include "editors/frmchedit.h"
+#include "platform/numbers.h"
 #include "report/printstrings.h"
 #include "report/reportwriter.h"
 
@@ -42,7 +43,7 @@ void PrintBlock(ReportWriter& w, const FormView& v, int number)
     };
 
     const QString offset = item("Combo2", ch.OffsetDir) + QLatin1Char(' ') +
-                           QString::number(double(ch.OffsetFreq) / 100.0, 'f', 2) +
+                           FormatUnits(ch.OffsetFreq, 2, QStringLiteral("#0.00")) +
                            QStringLiteral(" KHz");
     const auto* callTones = qobject_cast<const QComboBox*>(v.control(name("Combo1_0")));
     const QString callTone = FindComboText(callTones, QString::number(ch.CallTonePattern));

@@ -1,6 +1,7 @@
 #include "report/frmprintlist.h"
 
 #include "data/langtext.h"
+#include "data/ui/formbuild.h"
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
@@ -36,8 +37,7 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent)
     setFixedSize(TwipsToPixels(6675), TwipsToPixels(3375));
 
     auto button = [this](const char* name, const Place& p) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = Named(new QPushButton(this), QLatin1String(name));
         PlaceTwips(b, p.left, p.top, p.width, p.height);
         b->setAutoDefault(false);
         return b;
@@ -51,8 +51,7 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent)
     Command1->setDefault(true);
     for (int i : {4, 3, 2, 1, 0, 5, 6, 7, 8, 9}) {
         const Place& p = kCheckPlaces[i];
-        auto* box = new QCheckBox(this);
-        box->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        auto* box = Named(new QCheckBox(this), Indexed("Check1", i));
         PlaceTwips(box, p.left, p.top, p.width, p.height);
         Check1[size_t(i)] = box;
     }

@@ -2,32 +2,32 @@
 
 #include "platform/safefile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPrinter>
 
-const char* const ReportFontFamily = "WenQuanYi Micro Hei";
-
 namespace {
+constexpr char ReportFontFamily[] = "WenQuanYi Micro Hei";
 constexpr double TwipsPerInch = 1440.0;
 // The baseline lies this far down a line: room above for capitals and CJK
 // glyphs, below for descenders.
 constexpr double BaselineShare = 0.8;
 }  // namespace
 
-PainterSurface::PainterSurface(QPrinter& printer) : printer_(printer)
+PainterSurface::PainterSurface(QPrinter& printer)
+    : printer_(printer), device_(&printer), resolution_(printer.resolution())
 {
     font_ = ReportFont(10, false);
     if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
-        // The printer writes a temporary file; finish() saves it under the
-        // chosen name.
-        pdfTarget_ = printer_.outputFileName();
-        temp_.setFileTemplate(QDir::tempPath() + QStringLiteral("/zr-report-XXXXXX.pdf"));
-        if (!temp_.open())
-            throw ReportError("no temporary file for the PDF");
-        temp_.close();
-        printer_.setOutputFileName(temp_.fileName());
+        // finish() saves the PDF under the chosen name.
+        pdf_.open(QIODevice::WriteOnly);
+        pdfWriter_ = std::make_unique<QPdfWriter>(&pdf_);
+        pdfWriter_->setResolution(resolution_);
+        pdfWriter_->setPageLayout(printer_.pageLayout());
+        pdfWriter_->setPdfVersion(printer_.pdfVersion());
+        pdfWriter_->setTitle(printer_.docName());
+        pdfWriter_->setCreator(printer_.creator());
+        device_ = pdfWriter_.get();
     }
 }
 
@@ -49,7 +49,7 @@ QFont PainterSurface::ReportFont(double points, bool bold)
 QSizeF PainterSurface::pageSize() const
 {
     // Points are twentieths of twips.
-    return printer_.pageRect(QPrinter::Point).size() * 20.0;
+    return device_->pageLayout().paintRect(QPageLayout::Point).size() * 20.0;
 }
 
 void PainterSurface::setFont(double points, bool bold)
@@ -61,22 +61,22 @@ void PainterSurface::setFont(double points, bool bold)
 
 double PainterSurface::textWidth(const QString& text) const
 {
-    const QFontMetricsF metrics(font_, &printer_);
-    return metrics.horizontalAdvance(text) * TwipsPerInch / printer_.resolution();
+    const QFontMetricsF metrics(font_, device_);
+    return metrics.horizontalAdvance(text) * TwipsPerInch / resolution_;
 }
 
 double PainterSurface::toDevice(double twips) const
 {
-    return twips * printer_.resolution() / TwipsPerInch;
+    return twips * resolution_ / TwipsPerInch;
 }
 
 void PainterSurface::beginPage()
 {
     if (!begun_) {
-        if (!painter_.begin(&printer_))
+        if (!painter_.begin(device_))
             throw ReportError("the printer cannot be opened");
         begun_ = true;
-    } else if (!printer_.newPage()) {
+    } else if (!device_->newPage()) {
         throw ReportError("the printer refused a new page");
     }
     painter_.setFont(font_);
@@ -93,15 +93,10 @@ void PainterSurface::drawText(double x, double y, const QString& text)
 void PainterSurface::finish()
 {
     done_ = true;
-    const bool ended = !begun_ || painter_.end();
-    restoreOutputName();
-    if (!ended)
+    if (begun_ && !painter_.end())
         throw ReportError("the printer failed");
     // No page: no file.
-    if (pdfTarget_.isEmpty() || !begun_)
-        return;
-    const std::optional<QByteArray> pdf = ReadRegularFile(temp_.fileName());
-    if (!pdf || !SaveFileSafely(pdfTarget_, *pdf))
+    if (pdfWriter_ && begun_ && !SaveFileSafely(printer_.outputFileName(), pdf_.data()))
         throw ReportError("the PDF file cannot be written");
 }
 
@@ -109,14 +104,9 @@ void PainterSurface::abort() noexcept
 {
     done_ = true;
     if (begun_ && painter_.isActive()) {
-        printer_.abort();
+        // A PDF drawn in memory is simply not saved.
+        if (!pdfWriter_)
+            printer_.abort();
         painter_.end();
     }
-    restoreOutputName();
-}
-
-void PainterSurface::restoreOutputName() noexcept
-{
-    if (!pdfTarget_.isEmpty())
-        printer_.setOutputFileName(pdfTarget_);
 }

@@ -19,7 +19,9 @@ extern std::array<qint16, 10> PrintItemFlags;
 extern bool PrintCompleted;
 
 // The whole run on the report printer: asks for the printer, prints, ends
-// the document. A failure discards what was drawn and shows no message.
+// the document. A failure shows no message; a PDF is then not saved and a
+// printer is asked to cancel the job (one that cannot may still print the
+// pages already drawn).
 void PrintReport(QWidget* parent);
 
 // Prints the chosen sections on `surface` and ends the document; on a

@@ -1,6 +1,5 @@
 #include "report/printstrings.h"
 
-#include "data/state.h"
 #include "variants/variant.h"
 
 #include <QAbstractButton>

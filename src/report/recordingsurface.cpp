@@ -44,11 +44,11 @@ QStringList RecordingSurface::textsOnPage(int page) const
     return texts;
 }
 
-const DrawnText* RecordingSurface::find(const QString& text, int fromIndex) const
+const DrawnText* RecordingSurface::find(const QString& text) const
 {
-    for (int i = fromIndex; i < drawn.size(); ++i) {
-        if (drawn[i].text == text)
-            return &drawn[i];
+    for (const DrawnText& d : drawn) {
+        if (d.text == text)
+            return &d;
     }
     return nullptr;
 }

@@ -39,7 +39,7 @@ public:
     // The texts drawn on a page, in drawing order.
     QStringList textsOnPage(int page) const;
     // The first drawn text equal to text; nullptr when there is none.
-    const DrawnText* find(const QString& text, int fromIndex = 0) const;
+    const DrawnText* find(const QString& text) const;
 
 private:
     QSizeF size_;

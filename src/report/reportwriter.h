@@ -25,7 +25,6 @@ class ReportWriter {
 public:
     ReportWriter(ReportSurface& surface, ReportClock clock);
 
-    double width() const { return width_; }
     double height() const { return height_; }
     // W * percent / 100 and H * percent / 100.
     double atX(double percent) const;
@@ -37,7 +36,6 @@ public:
     void setY(double y) { y_ = y; }
 
     void setFont(double points, bool bold);
-    double fontSize() const { return points_; }
     double textWidth(const QString& text) const { return surface_.textWidth(text); }
 
     // The number of the current page: 1 on the first, raised by each page
@@ -59,7 +57,6 @@ public:
     // would run past the right edge goes on below at the same place, broken
     // after a space where one fits.
     void wrappedItem(double percent, const QString& text);
-    double savedRowY() const { return savedRowY_; }
 
     // The next text goes to a new page, the position to the top left.
     void newPage();

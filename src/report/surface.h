@@ -33,6 +33,7 @@ public:
     // Ends the document: the pages go to the printer or the file. A document
     // without a page produces nothing.
     virtual void finish() = 0;
-    // Discards what was drawn; never throws.
+    // Discards what was drawn as far as the output allows (a printer that
+    // cannot cancel a job may print it); never throws.
     virtual void abort() noexcept = 0;
 };

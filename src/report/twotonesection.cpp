@@ -3,8 +3,6 @@
 
 #include "report/sections.h"
 
-#include "data/freqtext.h"
-#include "data/langtext.h"
 #include "data/state.h"
 #include "data/ui/formbuild.h"
 #include "data/ui/formview.h"
@@ -13,7 +11,6 @@
 #include "signalling/frm2tone.h"
 
 #include <QTabWidget>
-#include <vector>
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -186,11 +187,15 @@ TEST_F(PrintListTest, ThePrintCommandOfTheMainWindowOpensTheDialog)
     ASSERT_TRUE(print);
     EXPECT_FALSE(print->isVisible());
     QString shown;
+    // Any other window that opens is closed too, so the test cannot hang.
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<FrmPrintList*>(QApplication::activeModalWidget());
-        if (d) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<FrmPrintList*>(modal)) {
             shown = d->objectName();
             d->Command2->click();
+        } else if (modal) {
+            shown = modal->objectName();
+            modal->close();
         }
     });
     print->trigger();

@@ -3,12 +3,16 @@
 
 #include "reportfixture.h"
 
+#include "support/fileenv.h"
 #include "fulldata.h"
+#include "pdfpages.h"
 #include "report/paintersurface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -68,14 +72,6 @@ protected:
         return list;
     }
 
-    static int pageCount(const QString& pdf)
-    {
-        const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
-
     // The words of each page with their vertical extent.
     static QList<QList<Word>> words(const QString& pdf)
     {
@@ -99,6 +95,7 @@ protected:
     static void expectBodyAboveFooter(const QString& pdf)
     {
         const QList<QList<Word>> all = words(pdf);
+        ASSERT_EQ(all.size(), PdfPageCount(pdf));
         for (int p = 0; p < all.size(); ++p) {
             double footerTop = -1;
             for (const Word& w : all[p]) {
@@ -140,7 +137,7 @@ TEST_F(PdfReportTest, EverySectionOfAFullDataFileInEnglish)
     const QStringList text = pages(pdf);
     // The same run on the recording surface gives the same pages.
     const RecordingSurface recorded = run({0, 3, 4, 5, 6, 7, 8, 9});
-    EXPECT_EQ(pageCount(pdf), recorded.pages);
+    EXPECT_EQ(PdfPageCount(pdf), recorded.pages);
     EXPECT_EQ(text.size(), recorded.pages);
     for (int i = 0; i < text.size(); ++i) {
         EXPECT_TRUE(text[i].contains(QStringLiteral("ZR_512H Radio Programming Information"))) << i;
@@ -214,6 +211,28 @@ TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
     EXPECT_TRUE(Has(text[emg], QString::fromUtf8("序列号\\s+SN-0012345")));
     EXPECT_TRUE(Has(text[emg], QString::fromUtf8("维修原因\\s+Replaced the antenna")));
     expectBodyAboveFooter(pdf);
+}
+
+TEST_F(PdfReportTest, AFullTemporaryFolderLeavesThePdfWhole)
+{
+    // The temporary folder has no room left; the chosen folder has.
+    FullDisk disk;
+    ZR_NEED_ENVIRONMENT(disk.ready(), "ZR_FULL_DISK_DIR");
+    ASSERT_TRUE(disk.fill());
+    struct TemporaryFolder {
+        const QByteArray saved = qgetenv("TMPDIR");
+        const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+        explicit TemporaryFolder(const QString& folder) { qputenv("TMPDIR", QFile::encodeName(folder)); }
+        ~TemporaryFolder() { wasSet ? qputenv("TMPDIR", saved) : qunsetenv("TMPDIR"); }
+    } full(disk.folder());
+    ASSERT_TRUE(QDir(QDir::tempPath()) == QDir(disk.folder())) << QDir::tempPath().toStdString();
+
+    const QString pdf = print({7, 8}, QStringLiteral("full-temp.pdf"));
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    const QStringList text = pages(pdf);
+    ASSERT_EQ(text.size(), 2);
+    EXPECT_TRUE(Has(text[1], QStringLiteral("Serial Number\\s+SN-0012345")));
+    EXPECT_EQ(FolderEntries(disk.folder()), QStringList());
 }
 
 }  // namespace

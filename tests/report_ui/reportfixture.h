@@ -10,7 +10,6 @@
 #include "shell/shellfixture.h"
 
 #include <QDateTime>
-#include <QPrinter>
 #include <initializer_list>
 
 inline QDateTime FixedReportTime()
@@ -62,27 +61,3 @@ inline QStringList Column(const RecordingSurface& s, int page, double percent)
     }
     return texts;
 }
-
-// Printer dialogs that answer from the test: OK sends the report to a PDF
-// file, Cancel cancels.
-class ScriptedPrinterDialogs : public PrinterDialogService {
-public:
-    ScriptedPrinterDialogs() { SetPrinterDialogService(this); }
-    ~ScriptedPrinterDialogs() override { SetPrinterDialogService(nullptr); }
-
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        ++printDialogs;
-        if (!accept)
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-        return true;
-    }
-    void setUpPrinter(QPrinter&, QWidget*) override { ++setUps; }
-
-    bool accept = true;
-    QString pdfPath;
-    int printDialogs = 0;
-    int setUps = 0;
-};

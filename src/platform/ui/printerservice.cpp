@@ -53,3 +53,28 @@ void SetPrinterDialogService(PrinterDialogService* service)
 {
     g_installed = service;
 }
+
+ScriptedPrinterDialogs::ScriptedPrinterDialogs()
+{
+    SetPrinterDialogService(this);
+}
+
+ScriptedPrinterDialogs::~ScriptedPrinterDialogs()
+{
+    SetPrinterDialogService(nullptr);
+}
+
+bool ScriptedPrinterDialogs::choosePrinter(QPrinter& printer, QWidget*)
+{
+    ++printDialogs;
+    if (!accept)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+    return true;
+}
+
+void ScriptedPrinterDialogs::setUpPrinter(QPrinter&, QWidget*)
+{
+    ++setUps;
+}

@@ -3,6 +3,8 @@
 // set-up dialog's choice holds for the next report, and the two printer
 // dialogs. Tests install a scripted service so no dialog blocks them.
 
+#include <QString>
+
 class QPrinter;
 class QWidget;
 
@@ -26,3 +28,23 @@ QPrinter& ReportPrinter();
 PrinterDialogService& PrinterDialogs();
 // Installs `service` (not owned); nullptr goes back to Qt's dialogs.
 void SetPrinterDialogService(PrinterDialogService* service);
+
+// Printer dialogs that answer from a script, for tests and benchmarks: they
+// are installed while the object lives. The print dialog's OK sends the
+// report to the PDF file pdfPath; with accept false it is cancelled. The set-up
+// dialog changes nothing. Both count how often they were shown.
+class ScriptedPrinterDialogs : public PrinterDialogService {
+public:
+    ScriptedPrinterDialogs();
+    ~ScriptedPrinterDialogs() override;
+    ScriptedPrinterDialogs(const ScriptedPrinterDialogs&) = delete;
+    ScriptedPrinterDialogs& operator=(const ScriptedPrinterDialogs&) = delete;
+
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    void setUpPrinter(QPrinter& printer, QWidget* parent) override;
+
+    bool accept = true;
+    QString pdfPath;
+    int printDialogs = 0;
+    int setUps = 0;
+};
