@@ -235,8 +235,8 @@ void FrmAlert::ShowAlertRecord()
 
 void FrmAlert::CommandOK_Click()
 {
-    copy_.AlarmType = quint8(qMax(0, Combo1[0]->currentIndex()));
-    copy_.AlarmIdType = quint8(qMax(0, Combo1[1]->currentIndex()));
+    copy_.AlarmType = quint8(ComboIndexOrZero(Combo1[0]));
+    copy_.AlarmIdType = quint8(ComboIndexOrZero(Combo1[1]));
     const QString code = Combo1[2]->currentText();
     if (copy_.AlarmIdType == 1)
         copy_.AlarmIdCode = code.isEmpty() ? 0 : quint8(LongOrDefault(code.mid(1), 1) - 1);
@@ -247,9 +247,9 @@ void FrmAlert::CommandOK_Click()
     copy_.AlarmTime = quint8(Combo1[3]->currentIndex() + 1);
     copy_.AlarmTxTime = quint8(Combo1[4]->currentIndex() + 1);
     copy_.AlarmRxTime = quint8(Combo1[5]->currentIndex() + 1);
-    copy_.AlarmChannelSelect = quint8(qMax(0, Combo1[6]->currentIndex()));
+    copy_.AlarmChannelSelect = quint8(ComboIndexOrZero(Combo1[6]));
     copy_.AlarmChannel = quint8(LongOrDefault(Combo1[8]->currentText(), 0));
-    copy_.AlarmPeriod = quint8(qMax(0, Combo1[9]->currentIndex()));
+    copy_.AlarmPeriod = quint8(ComboIndexOrZero(Combo1[9]));
     copy_.LoneWorkAutoDetect = Check1->isChecked() ? 1 : 0;
     copy_.PreAlertTime = quint8(LongOrDefault(Combo2[0]->currentText(), 0));
     copy_.LoneWorkTime = quint8(LongOrDefault(Combo2[1]->currentText(), 0));

@@ -225,8 +225,8 @@ void FrmScan::ShowScanRecord()
 
 void FrmScan::CommandOK_Click()
 {
-    copy_.ScanMode = quint8(qMax(0, Combo1[0]->currentIndex()));
-    copy_.PriorityMode = quint8(qMax(0, Combo1[1]->currentIndex()));
+    copy_.ScanMode = quint8(ComboIndexOrZero(Combo1[0]));
+    copy_.PriorityMode = quint8(ComboIndexOrZero(Combo1[1]));
     const auto channel = [this](int i) {
         // The lists offer channels 1 to 256 only, so the byte is never cut.
         return quint8(qBound(1, int(LongOrDefault(Combo1[size_t(i)]->currentText(), 1)), 256) - 1);

@@ -145,7 +145,7 @@ void FrmToneTips::Combo3_Click(int tone)
     if (freq->currentIndex() < 0)
         return;
     SelectComboByText(Combo5, freq->currentText());
-    Pattern(CurrentPatternNo).Tones[size_t(tone)].Freq = qint16(qMax(0, Combo5->currentIndex()));
+    Pattern(CurrentPatternNo).Tones[size_t(tone)].Freq = qint16(ComboIndexOrZero(Combo5));
     Picture1_0->update();
 }
 

@@ -19,7 +19,7 @@ namespace {
 // The list index, 0 when nothing is selected.
 qint16 IndexOf(const QComboBox* c)
 {
-    return qint16(qMax(0, c->currentIndex()));
+    return qint16(ComboIndexOrZero(c));
 }
 
 qint16 ValueOf(const QCheckBox* c)

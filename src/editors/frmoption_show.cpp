@@ -102,7 +102,7 @@ qint16 StoredValue(const QComboBox* combo, Encoding e)
     const QString item = combo->currentText();
     switch (e) {
     case Encoding::Index:
-        return qint16(qMax(0, combo->currentIndex()));
+        return qint16(ComboIndexOrZero(combo));
     case Encoding::Number:
         return qint16(ValOrDefault(item, 1));
     case Encoding::PowerOff:

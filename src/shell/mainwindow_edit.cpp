@@ -135,7 +135,7 @@ void FrmMain::SaveOldGridData(int grid)
                          e.FmChannelUsed == 1 ? ComboTextByIndex(comboRScan_, e.FmScanAdd) : QString());
     }
     if (FmGridCol == 2 && comboRScan_->isVisible() && e.FmChannelUsed == 1) {
-        e.FmScanAdd = qint16(qMax(0, comboRScan_->currentIndex()));
+        e.FmScanAdd = qint16(ComboIndexOrZero(comboRScan_));
         g->SetTextMatrix(FmGridRow, 2, ComboTextByIndex(comboRScan_, e.FmScanAdd));
     }
     // The keyboard goes back to the grid before the editor hides: hiding the

@@ -253,16 +253,16 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event)
 void Frm2Tone::SaveTwoToneHeader()
 {
     TwoToneRecord& t = Work();
-    t.DecodeSetting1 = quint8(qMax(0, Combo2[1]->currentIndex()));
-    t.EncodeSetting3 = quint8(qMax(0, Combo1[3]->currentIndex()));
-    t.EncodeSetting2 = quint8(qMax(0, Combo1[2]->currentIndex()) + 5);
-    t.EncodeSetting0 = quint8(qMax(0, Combo1[0]->currentIndex()) + 5);
-    t.EncodeSetting1 = quint8(qMax(0, Combo1[1]->currentIndex()) + 5);
-    t.EncodeSetting4 = quint8(qMax(0, Combo1[4]->currentIndex()));
+    t.DecodeSetting1 = quint8(ComboIndexOrZero(Combo2[1]));
+    t.EncodeSetting3 = quint8(ComboIndexOrZero(Combo1[3]));
+    t.EncodeSetting2 = quint8(ComboIndexOrZero(Combo1[2]) + 5);
+    t.EncodeSetting0 = quint8(ComboIndexOrZero(Combo1[0]) + 5);
+    t.EncodeSetting1 = quint8(ComboIndexOrZero(Combo1[1]) + 5);
+    t.EncodeSetting4 = quint8(ComboIndexOrZero(Combo1[4]));
     t.SideTone = Check1->isChecked() ? 1 : 0;
     for (QLineEdit* box : Text2)
         box->setText(NormalizedToneText(box->text()));
-    t.DecodeFormat = quint8(qMax(0, Combo2[0]->currentIndex()));
+    t.DecodeFormat = quint8(ComboIndexOrZero(Combo2[0]));
     const TwoToneFormatBoxes boxes = DecodeFormatBoxes(t.DecodeFormat);
     const double f1 = TextToDoubleOr(Text2[size_t(boxes.first)]->text(), 0.0);
     const double f2 = boxes.second >= 0 ? TextToDoubleOr(Text2[size_t(boxes.second)]->text(), 0.0) : 0.0;

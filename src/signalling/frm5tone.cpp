@@ -257,24 +257,24 @@ void Frm5Tone::SaveFiveToneControls()
     const QString own = Text2->text();
     f.OwnId = own;
     f.OwnIdLength = quint8(own.size());
-    f.Standard = quint8(qMax(0, Combo1[1]->currentIndex()));
-    f.DecodeResponse = quint8(qMax(0, Combo1[2]->currentIndex()));
+    f.Standard = quint8(ComboIndexOrZero(Combo1[1]));
+    f.DecodeResponse = quint8(ComboIndexOrZero(Combo1[2]));
     f.ToneLength = quint8(ComboNumber(Combo1[3], 70) / 10);
-    f.TimeB = quint8(qMax(0, Combo1[4]->currentIndex()) + 1);
-    f.TimeA = quint8(qMax(0, Combo1[5]->currentIndex()));
-    f.TimeC = quint8(qMax(0, Combo1[6]->currentIndex()) + 1);
+    f.TimeB = quint8(ComboIndexOrZero(Combo1[4]) + 1);
+    f.TimeA = quint8(ComboIndexOrZero(Combo1[5]));
+    f.TimeC = quint8(ComboIndexOrZero(Combo1[6]) + 1);
     f.ValueD = quint8(Combo1[7]->currentIndex() <= 0 ? 0 : ComboNumber(Combo1[7], 0));
-    f.FirstDigitDelay = qint16(qMax(0, Combo1[8]->currentIndex()) + 1);
+    f.FirstDigitDelay = qint16(ComboIndexOrZero(Combo1[8]) + 1);
     f.PauseDigit = qint16(Combo1[10]->currentIndex() <= 0 ? 0 : Combo1[10]->currentText().toInt(nullptr, 16));
-    f.PauseTime = qint16(qMax(0, Combo1[9]->currentIndex()));
+    f.PauseTime = qint16(ComboIndexOrZero(Combo1[9]));
     f.SideTone = Check1->isChecked() ? 1 : 0;
     FiveToneEntry* ptt[] = {&f.PttIdBegin, &f.PttIdEnd};
     for (int i = 0; i < 2; ++i) {
         const QString code = EncodeRepeatDigits(Text4[size_t(i)]->text(), own);
         ptt[i]->Code = code;
         ptt[i]->CodeLength = quint8(qMin(code.size(), 40));
-        ptt[i]->Standard = quint8(qMax(0, Combo4[size_t(i)]->currentIndex()));
-        ptt[i]->ToneLength = quint8(qMax(0, Combo5[size_t(i)]->currentIndex()) + 3);
+        ptt[i]->Standard = quint8(ComboIndexOrZero(Combo4[size_t(i)]));
+        ptt[i]->ToneLength = quint8(ComboIndexOrZero(Combo5[size_t(i)]) + 3);
     }
     NormalizeCallListCodes(f, own, prevOwnId_);
 }

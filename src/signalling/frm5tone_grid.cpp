@@ -29,7 +29,7 @@ void Frm5Tone::CommitGridCell(int row, int col)
         break;
     }
     case 3:
-        e.Standard = quint8(qMax(0, Combo2->currentIndex()));
+        e.Standard = quint8(ComboIndexOrZero(Combo2));
         if (g->TextMatrix(row, 4).isEmpty())
             g->SetTextMatrix(row, 4, QStringLiteral("70"));
         e.ToneLength = quint8(g->TextMatrix(row, 4).toInt() / 10);

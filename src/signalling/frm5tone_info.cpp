@@ -74,8 +74,8 @@ void Frm5Tone::SaveInfoCode(int id)
     if (id < 1 || id > 8)
         return;
     InfoCodeRecord& info = Record().InfoCodes[size_t(id - 1)];
-    info.DecodeFunction = quint8(qMax(0, Combo7[0]->currentIndex()));
-    info.DecodeResponse = quint8(qMax(0, Combo7[1]->currentIndex()));
+    info.DecodeFunction = quint8(ComboIndexOrZero(Combo7[0]));
+    info.DecodeResponse = quint8(ComboIndexOrZero(Combo7[1]));
     info.Code = Text5->text();
     info.CodeLength = quint8(qMin(Text5->text().size(), 12));
     info.Name = TrimFixedString(Text7->text());

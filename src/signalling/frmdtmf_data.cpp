@@ -40,11 +40,6 @@ void StoreCode(Entry& entry, const QString& shown)
     entry.Text = DtmfFromDisplay(shown);
 }
 
-int IndexOf(const QComboBox* combo)
-{
-    return qMax(0, combo->currentIndex());
-}
-
 }  // namespace
 
 void FrmDTMF::ShowDTMFData()
@@ -139,22 +134,22 @@ void FrmDTMF::OKTimer_Timer()
 void FrmDTMF::WriteRecord()
 {
     DtmfRecord& d = Dtmf();
-    d.AniOn = qint16(IndexOf(Combo1[1]));
-    d.SendTime = qint16(IndexOf(Combo1[2]));
-    d.PttIdMode = qint16(IndexOf(Combo1[3]));
+    d.AniOn = qint16(ComboIndexOrZero(Combo1[1]));
+    d.SendTime = qint16(ComboIndexOrZero(Combo1[2]));
+    d.PttIdMode = qint16(ComboIndexOrZero(Combo1[3]));
 
     const QString own = Text3->text();
     d.OwnIdLength = qint16((own.size() < 3 || own.size() > 5) ? 3 : own.size());
     d.OwnId = (NormalizedOwnId(own, d.OwnIdLength) + QChar(0)).toLatin1();
 
-    d.Separator = qint16(IndexOf(Combo1[5]) + 10);
-    d.GroupCode = qint16(IndexOf(Combo1[6]) == 0 ? 255 : IndexOf(Combo1[6]) + 9);
-    d.DecodeResponse = qint16(IndexOf(Combo1[7]));
-    d.FirstDigitDelay = qint16(IndexOf(Combo1[8]));
-    d.PreSendDelay = qint16(IndexOf(Combo1[9]) + 1);
-    d.ResetTime = qint16(IndexOf(Combo1[10]));
-    d.PostSendDelay = qint16(IndexOf(Combo1[11]) + 1);
-    d.PauseTime = qint16(IndexOf(Combo1[12]) == 0 ? 0 : Combo1[12]->currentText().toInt());
+    d.Separator = qint16(ComboIndexOrZero(Combo1[5]) + 10);
+    d.GroupCode = qint16(ComboIndexOrZero(Combo1[6]) == 0 ? 255 : ComboIndexOrZero(Combo1[6]) + 9);
+    d.DecodeResponse = qint16(ComboIndexOrZero(Combo1[7]));
+    d.FirstDigitDelay = qint16(ComboIndexOrZero(Combo1[8]));
+    d.PreSendDelay = qint16(ComboIndexOrZero(Combo1[9]) + 1);
+    d.ResetTime = qint16(ComboIndexOrZero(Combo1[10]));
+    d.PostSendDelay = qint16(ComboIndexOrZero(Combo1[11]) + 1);
+    d.PauseTime = qint16(ComboIndexOrZero(Combo1[12]) == 0 ? 0 : Combo1[12]->currentText().toInt());
     d.SideTone = Check1->isChecked() ? 1 : 0;
 
     StoreCode(d.PttIdBegin, Text2[16]->text());

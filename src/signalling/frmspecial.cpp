@@ -154,7 +154,7 @@ void FrmSpecial::Combo1_Click(int index)
 
 void FrmSpecial::CommandOK_Click()
 {
-    const int e = qMax(0, Combo1[0]->currentIndex());
+    const int e = ComboIndexOrZero(Combo1[0]);
     const int r = e + 1;
     const int m = FrmSpecialMode;
     QLineEdit* target = m == 1 || m == 2 ? owner_->Text4[size_t(m - 1)] : nullptr;
@@ -215,7 +215,7 @@ void FrmSpecial::CommandOK_Click()
         SetEntryCode(Frm5Tone::Record().Entries[size_t(e)], coded);
         grid->SetTextMatrix(r, 1, Combo1[1]->currentText());
     }
-    Frm5Tone::Record().AniSeparator = qint16(qMax(0, Combo3->currentIndex()));
+    Frm5Tone::Record().AniSeparator = qint16(ComboIndexOrZero(Combo3));
     accept();
 }
 

@@ -96,6 +96,11 @@ void SelectComboQuietly(QComboBox* combo, int index)
     SelectComboByIndex(combo, index);
 }
 
+int ComboIndexOrZero(const QComboBox* combo)
+{
+    return qMax(0, combo->currentIndex());
+}
+
 void AddComboItemOnce(QComboBox* combo, const QString& text)
 {
     if (exactIndex(combo, text) < 0)

@@ -34,6 +34,8 @@ void FillComboItems(QComboBox* combo, const QStringList& items);
 // Selects item `index` (or item 0 when it lies outside the list) with the
 // change handlers silenced: showing a stored value without acting on it.
 void SelectComboQuietly(QComboBox* combo, int index);
+// The list's index as a record stores it: 0 when nothing is selected.
+int ComboIndexOrZero(const QComboBox* combo);
 // Appends text unless an item equals it.
 void AddComboItemOnce(QComboBox* combo, const QString& text);
 
