@@ -50,6 +50,11 @@ const BuiltinEntry kBuiltinTexts[] = {
 
 }  // namespace
 
+BilingualText Bilingual(const char* english, const char* chinese)
+{
+    return {QString(), QString::fromUtf8(english), QString::fromUtf8(chinese)};
+}
+
 QString InLanguage(const BilingualText& text)
 {
     return LangIndex == 2 ? text[2] : text[1];

@@ -13,6 +13,8 @@
 // A text in both languages, indexed by LangIndex (1 English, 2 Chinese;
 // entry 0 stays empty).
 using BilingualText = std::array<QString, 3>;
+// A text in both languages from its English and Chinese (UTF-8) forms.
+BilingualText Bilingual(const char* english, const char* chinese);
 // The entry of the current LangIndex; English for any index but 2.
 QString InLanguage(const BilingualText& text);
 

@@ -30,14 +30,6 @@ constexpr int kComboLeft = 2800;
 constexpr int kComboWidth = 2400;
 constexpr int kRowHeight = 400;
 
-QStringList Numbers(int first, int last)
-{
-    QStringList items;
-    for (int k = first; k <= last; ++k)
-        items << QString::number(k);
-    return items;
-}
-
 // The channel numbers up to 199 in use, each once, in ascending order; the
 // VFO is never among them.
 QStringList EmergencyChannels()
@@ -136,14 +128,14 @@ void FrmAlert::FillAlertLists()
     };
     fill(Combo1[0], {GetLangText(2630), GetLangText(2631), GetLangText(2632), GetLangText(2633)});
     fill(Combo1[1], {GetLangText(2436), QStringLiteral("DTMF"), QStringLiteral("5Tone")});
-    const QStringList seconds = Numbers(1, 255);
+    const QStringList seconds = NumberItems(1, 255);
     for (int i : {3, 4, 5})
         fill(Combo1[size_t(i)], seconds);
     fill(Combo1[6], {GetLangText(2634), GetLangText(2635)});
     fill(Combo1[8], EmergencyChannels());
-    fill(Combo1[9], QStringList{GetLangText(2636)} + Numbers(1, 255));
-    fill(Combo2[0], Numbers(1, 254));
-    fill(Combo2[1], Numbers(5, 255));
+    fill(Combo1[9], QStringList{GetLangText(2636)} + NumberItems(1, 255));
+    fill(Combo2[0], NumberItems(1, 254));
+    fill(Combo2[1], NumberItems(5, 255));
 }
 
 void FrmAlert::FillIdCodeList()

@@ -37,14 +37,6 @@ constexpr int kRowHeight = 330;
 constexpr int kBoxWidth = 270;     // one message character
 constexpr int kHiddenTop = 8400;   // below the visible area
 
-QStringList Numbers(int first, int last)
-{
-    QStringList items;
-    for (int i = first; i <= last; ++i)
-        items << QString::number(i);
-    return items;
-}
-
 // One row of a frame: a combo box (its index), the message boxes (-1) or a
 // check box (-100 - index).
 constexpr int kMessageRow = -1;
@@ -282,21 +274,21 @@ void FrmOption::FillOptionLists()
     const QString off = GetLangText(5303);
     FillComboItems(Combo1[0], GetLangTexts({5300, 5301, 5302}));
     FillComboItems(Combo1[18], GetLangTexts({1796, 1797}));
-    FillComboItems(Combo1[1], QStringList{off} + Numbers(1, 5));
+    FillComboItems(Combo1[1], QStringList{off} + NumberItems(1, 5));
     QStringList tot{off};
     for (int i = 1; i <= 30; ++i)
         tot << QStringLiteral("%1 %2").arg(i).arg(GetLangText(5306));
     FillComboItems(Combo1[2], tot);
     FillComboItems(Combo1[3], GetLangTexts({5303, 5333, 5334, 5335}));
-    FillComboItems(Combo1[4], QStringList{off} + Numbers(1, 9));
-    FillComboItems(Combo1[5], Numbers(1, 36));
+    FillComboItems(Combo1[4], QStringList{off} + NumberItems(1, 9));
+    FillComboItems(Combo1[5], NumberItems(1, 36));
     FillComboItems(Combo1[6], GetLangTexts({5309, 5310, 5311}));
-    FillComboItems(Combo1[7], Numbers(1, 30));
+    FillComboItems(Combo1[7], NumberItems(1, 30));
     FillComboItems(Combo1[8], GetLangTexts({5312, 5313, 5314}));
     FillComboItems(Combo1[9], GetLangTexts({5315, 5316, 5317, 5318}));
     FillComboItems(Combo1[10], GetLangTexts({5319, 5320}));
-    FillComboItems(Combo1[11], Numbers(1, 16));
-    FillComboItems(Combo1[12], Numbers(1, 36));
+    FillComboItems(Combo1[11], NumberItems(1, 16));
+    FillComboItems(Combo1[12], NumberItems(1, 36));
     FillComboItems(Combo1[13], GetLangTexts({5303, 5321, 5322}));
     FillComboItems(Combo1[14], GetLangTexts({5303, 5323, 5324, 5325, 5332}));
     for (int i : {15, 16, 17, 19})
@@ -316,7 +308,7 @@ void FrmOption::FillOptionLists()
     FillComboItems(Combo1[24], GetLangTexts({5303, 5304}));
     FillComboItems(Combo1[25], GetLangTexts({5303, 5304}));
     FillComboItems(Combo1[26], GetLangTexts({5326, 5327}));
-    FillComboItems(Combo1[27], QStringList{off} + Numbers(1, 3));
+    FillComboItems(Combo1[27], QStringList{off} + NumberItems(1, 3));
     FillComboItems(Combo1[28], {QStringLiteral("Mode1"), QStringLiteral("Mode2"), QStringLiteral("Mode3"),
                                 QStringLiteral("Mode4"), QStringLiteral("Mode5")});
 }

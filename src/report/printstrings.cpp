@@ -30,40 +30,34 @@ namespace {
 BilingualText OffText;
 BilingualText OnText;
 
-void Fill(BilingualText& table, const char* english, const char* chinese)
-{
-    table[1] = QString::fromUtf8(english);
-    table[2] = QString::fromUtf8(chinese);
-}
-
 }  // namespace
 
 void InitPrintStrings()
 {
-    Fill(FileNameText, "File Name", "文件名");
-    Fill(SelectAllText, "Select &All", "选择所有(&A)");
-    Fill(ClearAllText, "&Clear All", "清除所有(&C)");
-    Fill(PrinterSetText, "&Set", "设置(&S)");
-    Fill(ChannelItemText, "Channel Infomation", "UHF信道信息");
-    Fill(VhfChannelItemText, "VHF Channel Infomation", "VHF信道信息");
-    Fill(RadioChannelItemText, "Radio Channel Infomation", "Radio信道信息");
-    Fill(OptionItemText, "Option", "功能设定");
-    Fill(DtmfItemText, "DTMF", "DTMF");
-    Fill(TwoToneItemText, "2Tone", "2Tone");
-    Fill(FiveToneItemText, "5Tone", "5Tone");
-    Fill(CommBookItemText, "Communication Book", "通信簿");
-    Fill(EmbeddedMessageItemText, "Embedded Message", "嵌入信息");
+    FileNameText = Bilingual("File Name", "文件名");
+    SelectAllText = Bilingual("Select &All", "选择所有(&A)");
+    ClearAllText = Bilingual("&Clear All", "清除所有(&C)");
+    PrinterSetText = Bilingual("&Set", "设置(&S)");
+    ChannelItemText = Bilingual("Channel Infomation", "UHF信道信息");
+    VhfChannelItemText = Bilingual("VHF Channel Infomation", "VHF信道信息");
+    RadioChannelItemText = Bilingual("Radio Channel Infomation", "Radio信道信息");
+    OptionItemText = Bilingual("Option", "功能设定");
+    DtmfItemText = Bilingual("DTMF", "DTMF");
+    TwoToneItemText = Bilingual("2Tone", "2Tone");
+    FiveToneItemText = Bilingual("5Tone", "5Tone");
+    CommBookItemText = Bilingual("Communication Book", "通信簿");
+    EmbeddedMessageItemText = Bilingual("Embedded Message", "嵌入信息");
     // "ZR_512H" or "ZR_512L": the program title of this build.
     const QString program = CurrentVariant().programTitle;
     ReportTitle[1] = program + QStringLiteral(" Radio Programming Information");
     ReportTitle[2] = program + QString::fromUtf8(" 对讲机编程信息");
-    Fill(OkText, "&OK", "确定(&O)");
-    Fill(CancelText, "&Cancel", "取消(&C)");
-    Fill(ModelTypeText, "Model Type", "机型类型");
-    Fill(FrequencyText, "Frequency", "频率");
-    Fill(NoPrintItemMessage, "Please select printing items.", "请选择打印项目。");
-    Fill(OffText, "OFF", "关");
-    Fill(OnText, "ON", "开");
+    OkText = Bilingual("&OK", "确定(&O)");
+    CancelText = Bilingual("&Cancel", "取消(&C)");
+    ModelTypeText = Bilingual("Model Type", "机型类型");
+    FrequencyText = Bilingual("Frequency", "频率");
+    NoPrintItemMessage = Bilingual("Please select printing items.", "请选择打印项目。");
+    OffText = Bilingual("OFF", "关");
+    OnText = Bilingual("ON", "开");
 }
 
 QString OnOffText(int value)

@@ -38,15 +38,6 @@ QStringList ToneLengthItems()
     return items;
 }
 
-// from, from + step .. to as plain decimal texts.
-QStringList NumberItems(int from, int to, int step)
-{
-    QStringList items;
-    for (int n = from; n <= to; n += step)
-        items << QString::number(n);
-    return items;
-}
-
 // The selected item's number, or `def` when it shows none.
 int ComboNumber(const QComboBox* combo, int def)
 {

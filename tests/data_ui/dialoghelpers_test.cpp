@@ -240,6 +240,19 @@ TEST(ComboHelpers, SelectionByIndexKeepsTheIndexWhenTextsAreEmptyOrRepeat)
     }
 }
 
+TEST(ComboHelpers, NumberItemsAndTheStoredIndex)
+{
+    EXPECT_EQ(NumberItems(1, 3), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(NumberItems(30, 100, 10).size(), 8);
+    EXPECT_EQ(NumberItems(30, 100, 10).last(), QStringLiteral("100"));
+    EXPECT_TRUE(NumberItems(5, 4).isEmpty());
+    QComboBox combo;
+    FillComboItems(&combo, NumberItems(0, 2));
+    EXPECT_EQ(ComboIndexOrZero(&combo), 0);  // nothing selected yet
+    combo.setCurrentIndex(2);
+    EXPECT_EQ(ComboIndexOrZero(&combo), 2);
+}
+
 TEST(LabelPlace, LabelEndsTheGapBeforeItsControlWhateverItsLength)
 {
     QDialog dialog;

@@ -101,6 +101,14 @@ int ComboIndexOrZero(const QComboBox* combo)
     return qMax(0, combo->currentIndex());
 }
 
+QStringList NumberItems(int first, int last, int step)
+{
+    QStringList items;
+    for (int n = first; step > 0 && n <= last; n += step)
+        items << QString::number(n);
+    return items;
+}
+
 void AddComboItemOnce(QComboBox* combo, const QString& text)
 {
     if (exactIndex(combo, text) < 0)

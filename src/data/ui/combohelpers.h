@@ -36,6 +36,8 @@ void FillComboItems(QComboBox* combo, const QStringList& items);
 void SelectComboQuietly(QComboBox* combo, int index);
 // The list's index as a record stores it: 0 when nothing is selected.
 int ComboIndexOrZero(const QComboBox* combo);
+// The decimal texts of first, first + step, ... up to last: a list's items.
+QStringList NumberItems(int first, int last, int step = 1);
 // Appends text unless an item equals it.
 void AddComboItemOnce(QComboBox* combo, const QString& text);
 
