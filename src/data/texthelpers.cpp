@@ -1,5 +1,7 @@
 #include "data/texthelpers.h"
 
+#include <QFileInfo>
+
 #include "platform/numbers.h"
 
 #include <limits>
@@ -75,4 +77,10 @@ QString DtmfFromDisplay(const QString& shown)
     s.replace(QLatin1Char('*'), QLatin1Char('E'));
     s.replace(QLatin1Char('#'), QLatin1Char('F'));
     return s;
+}
+
+QString FolderOfPath(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isAbsolute() ? info.absolutePath() : QString();
 }

@@ -23,6 +23,9 @@ QString ByteToHex2(quint8 value);
 int HexDigitValue(QChar c);
 // The part after the last "\" or "/"; the whole path when it has neither.
 QString FileNameOfPath(const QString& path);
+// The folder of an absolute path, where a file dialog opens; "" for a
+// relative path (such as "new.dat").
+QString FolderOfPath(const QString& path);
 
 // Stored DTMF digits E and F shown as "*" and "#", and back. Other
 // characters, lower-case "e" and "f" among them, stay.

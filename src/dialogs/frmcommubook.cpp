@@ -4,6 +4,7 @@
 #include "data/langtext.h"
 #include "data/messages.h"
 #include "data/state.h"
+#include "data/texthelpers.h"
 #include "data/ui/flexgrid.h"
 #include "data/ui/formbuild.h"
 #include "data/ui/formtexts.h"
@@ -31,12 +32,6 @@ constexpr int kButtonHeight = 400;
 
 const QColor kHeaderColor(0, 0, 155);
 const QColor kNumberColor(0, 0, 255);
-
-QString FolderOf(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isAbsolute() ? info.absolutePath() : QString();
-}
 
 }  // namespace
 
@@ -240,7 +235,7 @@ void FrmCommuBook::CommandCancel_Click()
 
 void FrmCommuBook::CommandInput_Click()
 {
-    const QString chosen = Messages().openFileName(DialogTitle(1802), FolderOf(BookFileName), QString());
+    const QString chosen = Messages().openFileName(DialogTitle(1802), FolderOfPath(BookFileName), QString());
     if (chosen.isEmpty())
         return;
     if (!FreLoadBookFile(chosen)) {
@@ -258,7 +253,7 @@ void FrmCommuBook::CommandInput_Click()
 
 void FrmCommuBook::CommandOutput_Click()
 {
-    const QString chosen = Messages().saveFileName(DialogTitle(1803), FolderOf(BookFileName), QString(),
+    const QString chosen = Messages().saveFileName(DialogTitle(1803), FolderOfPath(BookFileName), QString(),
                                                    QFileInfo(BookFileName).fileName());
     if (chosen.isEmpty())
         return;

@@ -44,12 +44,6 @@ void Redraw()
         g_host->ShowListByData();
 }
 
-QString DataFileFolder()
-{
-    const QFileInfo info(DataFileName);
-    return info.isAbsolute() ? info.absolutePath() : QString();
-}
-
 void ShowLater(LaterDialog dialog)
 {
     ShowLaterDialog(dialog, HostWindow());
@@ -162,7 +156,7 @@ void mnuFileOpen_Click()
             return;
         }
     }
-    const QString chosen = Messages().openFileName(DialogTitle(1002), DataFileFolder(),
+    const QString chosen = Messages().openFileName(DialogTitle(1002), FolderOfPath(DataFileName),
                                                    DataFileFilter());
     if (chosen.isEmpty())
         return;
@@ -188,7 +182,7 @@ bool mnuFileSave_Click()
 bool mnuFileSaveAs_Click()
 {
     CommitCellEdit();
-    const QString chosen = Messages().saveFileName(DialogTitle(1004), DataFileFolder(),
+    const QString chosen = Messages().saveFileName(DialogTitle(1004), FolderOfPath(DataFileName),
                                                    DataFileFilter(),
                                                    FileNameOfPath(DataFileName));
     if (chosen.isEmpty())

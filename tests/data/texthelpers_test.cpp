@@ -38,6 +38,8 @@ TEST(TextHelpers, HexPathAndDtmfTexts)
     EXPECT_EQ(FileNameOfPath(QStringLiteral("plain.dat")), QStringLiteral("plain.dat"));
     EXPECT_EQ(FileNameOfPath(QStringLiteral("C:\\data\\a.dat")), QStringLiteral("a.dat"));
     EXPECT_EQ(FileNameOfPath(QStringLiteral("/home/u/b.dat")), QStringLiteral("b.dat"));
+    EXPECT_EQ(FolderOfPath(QStringLiteral("/home/u/b.dat")), QStringLiteral("/home/u"));
+    EXPECT_EQ(FolderOfPath(QStringLiteral("new.dat")), QString());
     EXPECT_EQ(DtmfToDisplay(QStringLiteral("12EF")), QStringLiteral("12*#"));
     EXPECT_EQ(DtmfToDisplay(QStringLiteral("ef")), QStringLiteral("ef"));
     EXPECT_EQ(DtmfFromDisplay(QStringLiteral("*0#")), QStringLiteral("E0F"));
