@@ -98,13 +98,7 @@ TEST_F(MainJob, ReadSaveNewOpenWrite)
         // Radio A holds the full radio data; the grids as they show them.
         RadioSim radioA;
         FillFullRadioData();
-        ClearRadioImage();
-        WriteDataOk = true;
-        SetCommData();
-        ASSERT_TRUE(WriteDataOk);
-        radioA.memory().replace(0, RadioImageSize,
-                                QByteArray(reinterpret_cast<const char*>(RadioImage.data()),
-                                           RadioImageSize));
+        ASSERT_TRUE(PutRecordsIntoRadio(radioA));
         radioA.bandByte = BandIndex;
 
         FrmMain w;
