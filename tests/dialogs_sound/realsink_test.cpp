@@ -35,8 +35,7 @@ template <typename Sender, typename Signal>
 void RunUntil(Sender* sender, Signal done, int ms)
 {
     QEventLoop loop;
-    if (sender)
-        QObject::connect(sender, done, &loop, &QEventLoop::quit);
+    QObject::connect(sender, done, &loop, &QEventLoop::quit);
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
@@ -188,7 +187,7 @@ TEST_F(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
     RunUntil(&player, &RogerBeepPlayer::Finished, 10000);
     ASSERT_TRUE(finished);
     // What was sounded last plays out; then some silence.
-    RunUntil<QObject>(nullptr, &QObject::destroyed, 500);
+    RunEventsFor(500);
     const std::vector<Segment> got = recording.Stop();
 
     const std::vector<Segment> want = {
@@ -256,7 +255,7 @@ TEST_F(RealSink, KeepsSoundingAfterTheWindowWasBusy)
     // sink runs dry for a moment.
     QThread::msleep(250);
     RunUntil(&player, &RogerBeepPlayer::Finished, 5000);
-    RunUntil<QObject>(nullptr, &QObject::destroyed, 500);
+    RunEventsFor(500);
     const std::vector<Segment> got = recording.Stop();
     Print(got);
     // The second tone still sounds, whole.

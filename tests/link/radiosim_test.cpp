@@ -26,12 +26,6 @@ QByteArray answer(RadioSim& radio, const QByteArray& payload)
     return out;
 }
 
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 }  // namespace
 
@@ -257,12 +251,12 @@ TEST(SimTransport, CollectsUpToTheThresholdThenHandsOverEverything)
     ASSERT_TRUE(t.open());
     t.setReceiveThreshold(9);
     ASSERT_TRUE(t.write(BuildFrame(ProgramPayload())));
-    spin(10);
+    RunEventsFor(10);
     EXPECT_EQ(events, 0);  // only the first piece is there
     EXPECT_EQ(t.bytesCollected(), 4);
     // The second piece follows 300 ms later; a loaded machine may take longer.
     for (int i = 0; i < 300 && events == 0; ++i)
-        spin(10);
+        RunEventsFor(10);
     EXPECT_EQ(events, 1);
     EXPECT_TRUE(IsProgramReply(got));
 
@@ -270,14 +264,14 @@ TEST(SimTransport, CollectsUpToTheThresholdThenHandsOverEverything)
     radio.clearFaults();
     t.setReceiveThreshold(100);
     t.write(BuildFrame(ProgramPayload()));
-    spin(5);
+    RunEventsFor(5);
     EXPECT_EQ(t.bytesCollected(), 9);
     t.clearBuffers();
     EXPECT_EQ(t.bytesCollected(), 0);
     t.write(BuildFrame(ProgramPayload()));
     t.close();
     ASSERT_TRUE(t.open());
-    spin(5);
+    RunEventsFor(5);
     EXPECT_EQ(t.bytesCollected(), 0);
 
     // Failures to stand for a port that is gone.

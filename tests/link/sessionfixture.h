@@ -107,12 +107,7 @@ public:
         return Script().saveFileName(t, d, f, n);
     }
 
-    static void spin(int ms)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    static void spin(int ms) { RunEventsFor(ms); }
 
     std::function<void(const QString&)> whileOpen;
 

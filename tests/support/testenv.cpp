@@ -2,6 +2,8 @@
 
 #include "variants/variant.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,4 +35,11 @@ TestEnvironment::TestEnvironment()
 TestEnvironment::~TestEnvironment()
 {
     SetMessageService(nullptr);
+}
+
+void RunEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }

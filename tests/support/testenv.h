@@ -14,3 +14,6 @@ public:
 // The scripted service every test program installs; tests queue answers on it
 // and read what was shown. Cleared before each test.
 ScriptedMessageService& Script();
+
+// Runs the event loop for `ms` milliseconds (timers, replies, queued calls).
+void RunEventsFor(int ms);
