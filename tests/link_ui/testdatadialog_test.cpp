@@ -3,6 +3,8 @@
 #include "link/ui/frmtestdata.h"
 #include "support/testenv.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +178,14 @@ TEST_F(TestDataDialog, KeyFilterDropsCopyPasteAndUpperCasesHexLetters)
     EXPECT_EQ(raw->text(), QStringLiteral("A1"));
     QTest::keyClick(raw, Qt::Key_Backspace);
     EXPECT_EQ(raw->text(), QStringLiteral("A"));
+    // A paste by any other way (the middle button, a menu) passes the same
+    // rule: a text with a character the box refuses is not taken.
+    QApplication::clipboard()->setText(QStringLiteral("1z"));
+    raw->paste();
+    EXPECT_EQ(raw->text(), QStringLiteral("A"));
+    QApplication::clipboard()->setText(QStringLiteral("b2"));
+    raw->paste();
+    EXPECT_EQ(raw->text(), QStringLiteral("AB2"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->text(), QStringLiteral("12")) << "Enter moves on and types nothing";
 }

@@ -3,6 +3,7 @@
 #include "data/messages.h"
 #include "data/state.h"
 #include "data/ui/formtexts.h"
+#include "data/ui/keyfilter.h"
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
 
@@ -97,7 +98,8 @@ FrmTestData::FrmTestData(QWidget* parent) : QDialog(parent)
         Text1[i]->setAlignment(Qt::AlignCenter);
         Text1[i]->setMaxLength(BoxMaxLength(i));
         Text1[i]->setFixedWidth(TwipsToPixels(735));
-        Text1[i]->installEventFilter(this);
+        // Hexadecimal digits, lower case typed as upper case.
+        InstallKeyFilter(Text1[i], CharSetFilter(QStringLiteral("0123456789ABCDEF"), 0, true));
         Label1[i]->setBuddy(Text1[i]);
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { ClampBox(i); });
         if (IsShownBox(i)) {
@@ -182,46 +184,6 @@ void FrmTestData::ClampBox(int i)
         Text1[i]->setText(clamped);  // runs this handler once more, with nothing to change
         Text1[i]->setCursorPosition(qMin(cursor, int(clamped.size())));
     }
-}
-
-bool FrmTestData::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box)
-        return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        if (!box->text().isEmpty())
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)
-        || key->matches(QKeySequence::Cut))
-        return true;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
-    }
-    const QString text = key->text();
-    if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;  // navigation and control keys such as Backspace pass
-    const QChar c = text.at(0);
-    if (c.unicode() < 32 || c.unicode() == 127)
-        return false;
-    if (c.unicode() > 127)
-        return true;
-    const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    const bool upper = c >= QLatin1Char('A') && c <= QLatin1Char('F');
-    const bool lower = c >= QLatin1Char('a') && c <= QLatin1Char('f');
-    if (!digit && !upper && !lower)
-        return true;
-    if (lower) {
-        box->insert(QString(c.toUpper()));
-        return true;
-    }
-    return false;
 }
 
 void FrmTestData::CommandLoad_Click()

@@ -40,9 +40,6 @@ public:
     // "Test Data File (*.ted)" in the current language.
     static QString FileFilter();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void SetCaptions();
     void ShowValues();
