@@ -241,7 +241,7 @@ bool writeString(const QString& path, const QString& section, const QString& key
         return false;
     QList<QByteArray> raw;
     QString eol = QStringLiteral("\r\n");
-    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+    if (PathExists(path)) {
         if (!readRawLines(path, raw, eol))  // never rewrites a FIFO or device
             return false;
     }

@@ -138,6 +138,12 @@ bool SaveFileSafely(const QString& path, const QByteArray& bytes)
 #endif
 }
 
+bool PathExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 bool IsRegularFile(const QString& path)
 {
     if (path.isEmpty())

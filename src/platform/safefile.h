@@ -22,6 +22,10 @@
 // is replaced); a dangling one is replaced by the new file.
 bool SaveFileSafely(const QString& path, const QByteArray& bytes);
 
+// True when something stands at `path`: a file of any kind, or a symlink,
+// a dangling one included (the link itself is not followed).
+bool PathExists(const QString& path);
+
 // True only for an existing regular file or a symlink to one. Never opens it.
 bool IsRegularFile(const QString& path);
 

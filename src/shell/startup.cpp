@@ -20,7 +20,6 @@
 #include "variants/variant.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -130,7 +129,7 @@ std::array<int, 4> ReadFeatureFlags()
     // A missing file is created empty, as a record file opened for reading
     // and writing is; an unreadable one, or one that is no regular file,
     // simply gives zero flags.
-    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+    if (!PathExists(path))
         SaveFileSafely(path, QByteArray());
     const QByteArray rec = ReadRegularFile(path, SettingRecordLength).value_or(QByteArray());
     for (int i = 0; i < 4 && 2 * i + 1 < rec.size(); ++i)
@@ -142,7 +141,7 @@ bool WriteFeatureFlags()
 {
     const QString path = SettingFile();
     QByteArray bytes;
-    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+    if (PathExists(path)) {
         // The rest of the file is kept; a file that cannot be read is not
         // replaced, so nothing of it is lost.
         const std::optional<QByteArray> old = ReadRegularFile(path);

@@ -93,6 +93,13 @@ TEST(SafeFile, NonRegularFilesAreRefusedWithoutBlocking)
         EXPECT_FALSE(IsRegularFile(p)) << p.toStdString();
         EXPECT_FALSE(ReadRegularFile(p).has_value()) << p.toStdString();
     }
+    // Each of them but the missing one stands there all the same, and so
+    // does a dangling link.
+    for (const QString& p : paths)
+        EXPECT_EQ(PathExists(p), !p.endsWith(QLatin1String("missing"))) << p.toStdString();
+    const QString dangling = dir.filePath(QStringLiteral("dangling"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("missing")), dangling));
+    EXPECT_TRUE(PathExists(dangling));
     // Nor is a FIFO written into, which would block as well.
     EXPECT_FALSE(SaveFileSafely(fifo, "x"));
     EXPECT_TRUE(QFileInfo(fifo).exists());
