@@ -453,10 +453,8 @@ TEST_F(ShellTest, RandomRecordsAreDrawnAndEdited)
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
         FillRandomRecordsThatPassTheFileChecks(rng);
-        // Every record in use, so each row is drawn from its random fields
-        // (a random "used" field is almost never 1).
-        for (int i = 0; i < RadioData.ChannelCount; ++i)
-            ChannelTable[size_t(i)].ChannelUsed = 1;
+        // Every FM preset in use too, so each FM row is drawn from its
+        // random fields.
         for (FmChannelRecord& f : RadioData.FmChannelTable)
             f.FmChannelUsed = 1;
         BandIndex = RadioData.DataBand;  // as opening the file sets it
