@@ -122,10 +122,7 @@ void FrmAlert::ArrangeControls()
 
 void FrmAlert::FillAlertLists()
 {
-    const auto fill = [](QComboBox* combo, const QStringList& items) {
-        const QSignalBlocker quiet(combo);
-        FillComboItems(combo, items);
-    };
+    const auto fill = FillComboItemsQuietly;
     fill(Combo1[0], {GetLangText(2630), GetLangText(2631), GetLangText(2632), GetLangText(2633)});
     fill(Combo1[1], {GetLangText(2436), QStringLiteral("DTMF"), QStringLiteral("5Tone")});
     const QStringList seconds = NumberItems(1, 255);
@@ -159,10 +156,7 @@ void FrmAlert::FillIdCodeList()
     default:
         break;
     }
-    {
-        const QSignalBlocker quiet(Combo1[2]);
-        FillComboItems(Combo1[2], items);
-    }
+    FillComboItemsQuietly(Combo1[2], items);
     SelectComboByText(Combo1[2], stored);
 }
 
@@ -203,10 +197,7 @@ void FrmAlert::ShowAlertRecord()
     SelectComboByIndex(Combo1[0], copy_.AlarmType);
     // Selecting the type rebuilds the ID code list; an unchanged selection
     // does not, so the list is built here in every case.
-    {
-        const QSignalBlocker quiet(Combo1[1]);
-        SelectComboByIndex(Combo1[1], copy_.AlarmIdType);
-    }
+    SelectComboQuietly(Combo1[1], copy_.AlarmIdType);
     FillIdCodeList();
     SelectComboByIndex(Combo1[3], copy_.AlarmTime - 1);
     SelectComboByIndex(Combo1[4], copy_.AlarmTxTime - 1);

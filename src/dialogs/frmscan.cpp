@@ -105,11 +105,9 @@ void FrmScan::ArrangeControls()
 
 void FrmScan::FillScanLists()
 {
-    const QSignalBlocker quiet0(Combo1[0]);
-    const QSignalBlocker quiet1(Combo1[1]);
-    FillComboItems(Combo1[0], {GetLangText(2430), GetLangText(2431)});
+    FillComboItemsQuietly(Combo1[0], {GetLangText(2430), GetLangText(2431)});
     const QString priority = GetLangText(2403);
-    FillComboItems(Combo1[1], {GetLangText(2430), priority + QStringLiteral("1"),
+    FillComboItemsQuietly(Combo1[1], {GetLangText(2430), priority + QStringLiteral("1"),
                                priority + QStringLiteral("2"),
                                priority + QStringLiteral("1 + ") + priority + QStringLiteral("2")});
     // The record byte holds channel number - 1, so only channels 1 to 256 fit.
@@ -123,14 +121,10 @@ void FrmScan::FillScanLists()
                             GetLangText(2434), GetLangText(2435),
                             priority + QStringLiteral("1") + plus + GetLangText(2433),
                             priority + QStringLiteral("2") + plus + GetLangText(2433)});
-    for (int i : {7, 8}) {
-        const QSignalBlocker quiet(Combo1[size_t(i)]);
-        FillComboItems(Combo1[size_t(i)], Tenths(5, 50));
-    }
-    for (int i : {9, 10}) {
-        const QSignalBlocker quiet(Combo1[size_t(i)]);
-        FillComboItems(Combo1[size_t(i)], Tenths(1, 50));
-    }
+    for (int i : {7, 8})
+        FillComboItemsQuietly(Combo1[size_t(i)], Tenths(5, 50));
+    for (int i : {9, 10})
+        FillComboItemsQuietly(Combo1[size_t(i)], Tenths(1, 50));
 }
 
 void FrmScan::ApplyScanEnableRules()
@@ -161,11 +155,7 @@ void FrmScan::InitRevertList()
     if (mode >= 0 && mode < 4)
         for (int master : kRevertItems[mode])
             items << Combo2->itemText(master);
-    {
-        // Rebuilding the list is not a choice of the user.
-        const QSignalBlocker quiet(Combo1[6]);
-        FillComboItems(Combo1[6], items);
-    }
+    FillComboItemsQuietly(Combo1[6], items);
     if (mode == 1 || mode == 3)
         for (int i : kPriority1Lists)
             Combo1[size_t(i)]->setEnabled(true);

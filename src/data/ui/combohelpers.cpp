@@ -90,6 +90,12 @@ void FillComboItems(QComboBox* combo, const QStringList& items)
     combo->setCurrentIndex(-1);
 }
 
+void FillComboItemsQuietly(QComboBox* combo, const QStringList& items)
+{
+    const QSignalBlocker quiet(combo);
+    FillComboItems(combo, items);
+}
+
 void SelectComboQuietly(QComboBox* combo, int index)
 {
     const QSignalBlocker quiet(combo);

@@ -31,6 +31,9 @@ int ComboIndexOfText(const QComboBox* combo, const QString& text, int def);
 // Clears the list and fills it with `items`, leaving nothing selected
 // (current index -1), as a list filled item by item is.
 void FillComboItems(QComboBox* combo, const QStringList& items);
+// FillComboItems with the change handlers silenced: rebuilding a list is no
+// choice of the user's.
+void FillComboItemsQuietly(QComboBox* combo, const QStringList& items);
 // Selects item `index` (or item 0 when it lies outside the list) with the
 // change handlers silenced: showing a stored value without acting on it.
 void SelectComboQuietly(QComboBox* combo, int index);
