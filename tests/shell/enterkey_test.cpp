@@ -194,7 +194,9 @@ TEST_F(EnterKey, EnterOnAnyControlLeavesTheDialogOpenAndStoresNothingEscClosesIt
         Show(d);
         const Stored before;
         const QList<QWidget*> controls = FocusableControls(d);
-        EXPECT_FALSE(controls.isEmpty() && c.escCloses);
+        if (c.escCloses) {
+            EXPECT_FALSE(controls.isEmpty());
+        }
         for (QWidget* w : controls) {
             if (!w->isVisible() || !w->isEnabled())
                 continue;  // an in-cell editor closed by an earlier key
