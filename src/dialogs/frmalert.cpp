@@ -9,6 +9,7 @@
 #include "data/ui/formtexts.h"
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
+#include "platform/ui/dialoglayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,7 +74,6 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent)
     Frame1->hide();
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
-    CommandOK->setDefault(true);
     // The tab order is the order of creation: the lists top to bottom, then
     // OK and Cancel.
 
@@ -87,6 +87,7 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent)
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     copy_ = RadioData.Signalling.Alert;
     ShowAlertRecord();
+    NoDefaultButtons(this);
 }
 
 void FrmAlert::SetAlertCaptions()

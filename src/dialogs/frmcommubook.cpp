@@ -11,6 +11,7 @@
 #include "data/ui/keyfilter.h"
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
+#include "platform/ui/dialoglayout.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -51,7 +52,6 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     SetTextKeys(CommandOutput, 1803);
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
-    CommandOK->setDefault(true);
     setTabOrder(MSFlexGrid1, Text1);
     setTabOrder(Text1, CommandInput);
     setTabOrder(CommandInput, CommandOutput);
@@ -77,6 +77,7 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     GetBookData();
     ShowBookData();
     loaded_ = true;
+    NoDefaultButtons(this);
 }
 
 void FrmCommuBook::SetCommuBookCaptions()

@@ -6,6 +6,7 @@
 #include "data/ui/formtexts.h"
 #include "data/ui/twips.h"
 #include "link/embeddedinfo.h"
+#include "platform/ui/dialoglayout.h"
 #include "variants/variant.h"
 
 #include <QComboBox>
@@ -127,6 +128,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent)
         pal.setColor(group, QPalette::Base, palette().color(group, QPalette::Window));
     Text1(5)->setPalette(pal);
     ShowByData();
+    NoDefaultButtons(this);
 }
 
 void FrmEMG::SetCaptions()

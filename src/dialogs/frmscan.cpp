@@ -8,6 +8,7 @@
 #include "data/ui/formtexts.h"
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
+#include "platform/ui/dialoglayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,7 +65,6 @@ FrmScan::FrmScan(QWidget* parent) : QDialog(parent)
     Check1->hide();
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
-    CommandOK->setDefault(true);
     // The tab order is the order of creation: the lists top to bottom, then
     // OK and Cancel.
 
@@ -78,6 +78,7 @@ FrmScan::FrmScan(QWidget* parent) : QDialog(parent)
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     copy_ = RadioData.Signalling.Scan;
     ShowScanRecord();
+    NoDefaultButtons(this);
 }
 
 void FrmScan::SetScanCaptions()

@@ -6,6 +6,7 @@
 #include "data/state.h"
 #include "data/ui/combohelpers.h"
 #include "dialogs/rogerbeepplayer.h"
+#include "platform/ui/dialoglayout.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -36,6 +37,7 @@ FrmToneTips::FrmToneTips(QWidget* parent, std::unique_ptr<ToneOutput> output,
     ShowRogerBeepPattern();
 
     ConnectHandlers();
+    NoDefaultButtons(this);
 }
 
 FrmToneTips::~FrmToneTips()

@@ -14,6 +14,7 @@
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
 #include "editors/displaychars.h"
+#include "platform/ui/dialoglayout.h"
 #include "platform/ui/textboxhook.h"
 
 #include <QCheckBox>
@@ -57,6 +58,7 @@ FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent)
     SetChannelCaptions();
     FillChannelLists();
     LoadChannelRecord();
+    NoDefaultButtons(this);
 }
 
 FrmCHEdit::~FrmCHEdit()
@@ -128,7 +130,6 @@ void FrmCHEdit::buildControls()
     Combo1[13] = combo(Indexed("Combo1", 13), kLeft, 4320, kWidth);
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     PlaceTwips(CommandOK, 2640, 4920, 1215, 375);
-    CommandOK->setDefault(true);
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
     PlaceTwips(CommandCancel, 4080, 4920, 1215, 375);
 

@@ -12,6 +12,7 @@
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
 #include "editors/displaychars.h"
+#include "platform/ui/dialoglayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,7 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent)
     FillOptionLists();
     ShowOptionRecord();
     ready_ = true;
+    NoDefaultButtons(this);
 }
 
 FrmOption::~FrmOption() = default;
@@ -142,7 +144,6 @@ void FrmOption::buildControls()
         Picture1[size_t(k)] = Named(new QToolButton(this), Indexed("Picture1", k));
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
-    CommandOK->setDefault(true);
 
     // The frames and their rows.
     for (const FrameDesign& f : kFrames) {

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 std::function<QStringList()>& PortListSource()
@@ -32,14 +35,25 @@ QStringList ListSerialPorts()
     return names;
 }
 
-bool IsCharacterDevice(const QString& path)
+bool IsTerminalDevice(const QString& path)
 {
     if (path.isEmpty())
         return false;
+    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(name.constData(), &st) != 0 || !S_ISCHR(st.st_mode))
         return false;
-    return S_ISCHR(st.st_mode);
+    // Non-blocking, so a port without a carrier does not hold the open, and
+    // without making it the program's controlling terminal. Nothing is read
+    // or written.
+    const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct termios attributes {};
+    const bool terminal = ::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode)
+                          && ::tcgetattr(fd, &attributes) == 0;
+    ::close(fd);
+    return terminal;
 }
 
 QString PortDevicePath(const QString& port)
@@ -55,7 +69,7 @@ bool IsPortPresent(const QString& port)
         return false;
     if (ListSerialPorts().contains(port))
         return true;
-    return port.startsWith(QLatin1Char('/')) && IsCharacterDevice(port);
+    return port.startsWith(QLatin1Char('/')) && IsTerminalDevice(port);
 }
 
 QString GetFirstPort()

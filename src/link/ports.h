@@ -17,8 +17,8 @@ QStringList ListSerialPorts();
 // system's list again).
 void SetPortListSource(std::function<QStringList()> source);
 
-// True when `port` is listed, or is a full path that exists as a character
-// device (links followed).
+// True when `port` is listed, or is a full path that opens as a terminal
+// (links followed; IsTerminalDevice).
 bool IsPortPresent(const QString& port);
 // The first listed port, "" when the system lists none.
 QString GetFirstPort();
@@ -31,7 +31,11 @@ void ApplyStartupPort(const QString& stored);
 // The device a port name stands for: a name is looked up in /dev, a path is
 // kept.
 QString PortDevicePath(const QString& port);
-bool IsCharacterDevice(const QString& path);
+// True when `path` opens as a terminal: a serial port, a USB serial adapter, a
+// pseudo-terminal. Other character devices (/dev/null, /dev/zero), files,
+// folders and FIFOs are no ports. The check never waits: only a character
+// device is opened, without blocking, and closed again at once.
+bool IsTerminalDevice(const QString& path);
 
 // language/mysetup.ini in the program folder, or in the user's configuration
 // folder when the program folder cannot be written (platform/writablefiles.h).

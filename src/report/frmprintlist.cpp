@@ -5,6 +5,7 @@
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
+#include "platform/ui/dialoglayout.h"
 #include "platform/ui/printerservice.h"
 #include "report/printreport.h"
 #include "report/printstrings.h"
@@ -39,7 +40,6 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent)
     auto button = [this](const char* name, const Place& p) {
         auto* b = Named(new QPushButton(this), QLatin1String(name));
         PlaceTwips(b, p.left, p.top, p.width, p.height);
-        b->setAutoDefault(false);
         return b;
     };
     // In tab order.
@@ -48,7 +48,6 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent)
     Command1 = button("Command1", {4080, 2640, 1095, 375});
     CommandClrAll = button("CommandClrAll", {4800, 1320, 1575, 345});
     CommandSelAll = button("CommandSelAll", {4800, 960, 1575, 345});
-    Command1->setDefault(true);
     for (int i : {4, 3, 2, 1, 0, 5, 6, 7, 8, 9}) {
         const Place& p = kCheckPlaces[i];
         auto* box = Named(new QCheckBox(this), Indexed("Check1", i));
@@ -71,6 +70,7 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent)
     connect(CommandSet, &QPushButton::clicked, this, &FrmPrintList::CommandSet_Click);
 
     SetPrintListCaptions();
+    NoDefaultButtons(this);
 }
 
 void FrmPrintList::SetPrintListCaptions()

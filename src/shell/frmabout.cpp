@@ -4,6 +4,7 @@
 #include "data/ui/formtexts.h"
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
+#include "platform/ui/dialoglayout.h"
 #include "variants/variant.h"
 
 #include <QApplication>
@@ -45,7 +46,6 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     lblDisclaimer->setWordWrap(true);
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->hide();
@@ -80,6 +80,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     lblTitle->setText(CurrentVariant().programTitle);
     lblDisclaimer->setText(GetLangText(2100));
     lblDescription->setText(GetLangText(2101));
+
+    // The box's OK is its one default button: Enter and Esc both close it.
+    NoDefaultButtons(this);
+    cmdOK->setDefault(true);
 }
 
 void frmAbout::StartSysInfo()

@@ -8,6 +8,7 @@
 #include "data/ui/formtexts.h"
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
+#include "platform/ui/dialoglayout.h"
 #include "variants/variant.h"
 
 #include <QComboBox>
@@ -34,7 +35,6 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent)
     Combo1[1]->setMinimumWidth(TwipsToPixels(5000));
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandOK->setDefault(true);
     CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
     auto* buttons = new QHBoxLayout;
@@ -58,6 +58,7 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent)
     Combo1[1]->addItems(CurrentVariant().bandTexts);
     if (BandIndex >= 0 && BandIndex < Combo1[1]->count())
         Combo1[1]->setCurrentIndex(BandIndex);
+    NoDefaultButtons(this);
 }
 
 void FrmModel::CommandOK_Click()

@@ -169,6 +169,11 @@ void FrmMain::ComboRScan_Click()
 
 void FrmMain::MSFlexGrid1_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers)
 {
+    // F2 opens the FM preset cell's editor, as a double-click does.
+    if (index == 2 && key == Qt::Key_F2 && !(modifiers & ~Qt::KeypadModifier)) {
+        MSFlexGrid1_DblClick(2);
+        return;
+    }
     if (index != 0 || BandIndex == 1 || BandIndex == 2 || !CtrlAlone(modifiers))
         return;
     const int r = grids_[0]->Row();
@@ -202,10 +207,12 @@ void FrmMain::MSFlexGrid1_KeyDown(int index, int key, Qt::KeyboardModifiers modi
     }
 }
 
+// Enter acts as a double-click: on the channel grid it opens the channel
+// editor, on the FM preset grid the editor of the current cell.
 void FrmMain::MSFlexGrid1_KeyPress(int index, int character)
 {
-    if (index == 0 && character == 13)
-        MSFlexGrid1_DblClick(0);
+    if ((index == 0 || index == 2) && character == 13)
+        MSFlexGrid1_DblClick(index);
 }
 
 // Ctrl+C, Ctrl+X and Ctrl+V in the frequency editor: the editor's own

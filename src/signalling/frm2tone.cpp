@@ -12,6 +12,7 @@
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
 #include "platform/numbers.h"
+#include "platform/ui/dialoglayout.h"
 #include "signalling/focusleave.h"
 
 #include <QCheckBox>
@@ -55,6 +56,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     SignallingWorkCopy = RadioData.Signalling;
     ShowTwoToneData();
     gridReady_ = true;
+    NoDefaultButtons(this);
 }
 
 void Frm2Tone::CreateControls()
@@ -114,7 +116,6 @@ void Frm2Tone::CreateControls()
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
     PlaceTwips(CommandOK, 6240, 5820, 1575, 375);
     PlaceTwips(CommandCancel, 8040, 5820, 1575, 375);
-    CommandOK->setDefault(true);
 
     connect(Combo2[0], &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(0); });
     connect(MSHFlexGrid1, &FlexGrid::EnterCell, this, &Frm2Tone::MSHFlexGrid1_EnterCell);

@@ -13,6 +13,7 @@
 #include "data/ui/keyfilter.h"
 #include "platform/messageservice.h"
 #include "platform/numbers.h"
+#include "platform/ui/dialoglayout.h"
 #include "platform/ui/textboxhook.h"
 #include "signalling/focusleave.h"
 #include "signalling/frmspecial.h"
@@ -76,6 +77,7 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent)
     SignallingWorkCopy = RadioData.Signalling;
     ShowFiveToneRecord();
     formLoaded_ = true;
+    NoDefaultButtons(this);
 }
 
 Frm5Tone::~Frm5Tone()

@@ -56,7 +56,6 @@ void Frm5Tone::buildControls()
     Text7 = Named(new QLineEdit(Frame3), QStringLiteral("Text7"));
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
-    CommandOK->setDefault(true);
     MSHFlexGrid1 = Named(new FlexGrid(101, 6, this), QStringLiteral("MSHFlexGrid1"));
     // The in-cell editors lie on the form over the grid.
     Text3 = Named(new QLineEdit(this), QStringLiteral("Text3"));

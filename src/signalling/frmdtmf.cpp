@@ -7,6 +7,7 @@
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
 #include "platform/numbers.h"
+#include "platform/ui/dialoglayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +44,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent)
     Combo1[3]->hide();
     SetDTMFLanguage();
     ShowDTMFData();
+    NoDefaultButtons(this);
 }
 
 FrmDTMF::~FrmDTMF() = default;
@@ -132,7 +134,6 @@ void FrmDTMF::CreateControls()
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
     PlaceTwips(CommandOK, 5040, 7560, 1215, 375);
     PlaceTwips(CommandCancel, 6600, 7560, 1215, 375);
-    CommandOK->setDefault(true);
 
     OKTimer = Named(new QTimer(this), QStringLiteral("OKTimer"));
     OKTimer->setInterval(50);

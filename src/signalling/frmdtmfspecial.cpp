@@ -9,6 +9,7 @@
 #include "data/ui/keyfilter.h"
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
+#include "platform/ui/dialoglayout.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -41,7 +42,6 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF* dtmf) : QDialog(dtmf), dtmf_(dtmf)
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
     PlaceTwips(CommandOK, 720, 960, 1215, 375);
     PlaceTwips(CommandCancel, 2280, 960, 1215, 375);
-    CommandOK->setDefault(true);
     Frame1 = Named(new QGroupBox(this), QStringLiteral("Frame1"));
     PlaceTwips(Frame1, 120, 1440, 3735, 1095);
     Label2 = Named(new QLabel(Frame1), QStringLiteral("Label2"));
@@ -74,6 +74,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF* dtmf) : QDialog(dtmf), dtmf_(dtmf)
     Combo1_0->setCurrentIndex(0);
     Frame1->show();
     SetDialogButtonCaptions(this);
+    NoDefaultButtons(this);
 }
 
 bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@
 #include "data/ui/labelplace.h"
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
+#include "platform/ui/dialoglayout.h"
 #include "signalling/frm5tone.h"
 #include "signalling/focusleave.h"
 
@@ -60,6 +61,7 @@ FrmSpecial::FrmSpecial(Frm5Tone* owner, int mode) : QDialog(owner), FrmSpecialMo
     connect(CommandCANCEL, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     SelectComboQuietly(Combo1[1], 0);
     Combo1_Click(1);
+    NoDefaultButtons(this);
 }
 
 void FrmSpecial::buildControls()
@@ -72,7 +74,6 @@ void FrmSpecial::buildControls()
     }
     CommandOK = Named(new QPushButton(Frame1), QStringLiteral("CommandOK"));
     CommandCANCEL = Named(new QPushButton(Frame1), QStringLiteral("CommandCANCEL"));
-    CommandOK->setDefault(true);
     Frame2 = Named(new QGroupBox(this), QStringLiteral("Frame2"));
     Label2[0] = Named(new QLabel(Frame2), QStringLiteral("Label2_0"));
     Text1[0] = Named(new QLineEdit(QStringLiteral("12345"), Frame2), QStringLiteral("Text1_0"));

@@ -6,8 +6,11 @@
 #include "support/testenv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +33,8 @@ TEST_F(PortsTest, StartupKeepsAPresentPortElseTakesTheFirstListed)
     QTemporaryDir dir;
     const QString regularFile = dir.filePath(QStringLiteral("ttyFake"));
     Profile::writeString(regularFile, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"));
+    const QString fifo = dir.filePath(QStringLiteral("ttyFifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
     struct { QStringList listed; QString stored; QString kept; } cases[] = {
         {{"ttyUSB0", "ttyUSB1"}, "ttyUSB1", "ttyUSB1"},
@@ -40,6 +45,9 @@ TEST_F(PortsTest, StartupKeepsAPresentPortElseTakesTheFirstListed)
         {{"ttyS0"}, "/dev/pts/999999", "ttyS0"},        // a path that does not exist
         {{"ttyS0"}, regularFile, "ttyS0"},              // a file is not a device
         {{"ttyS0"}, dir.path(), "ttyS0"},               // nor is a folder
+        {{"ttyS0"}, "/dev/null", "ttyS0"},              // a device, but no terminal
+        {{"ttyS0"}, "/dev/zero", "ttyS0"},
+        {{"ttyS0"}, fifo, "ttyS0"},                     // never opened, so never waited on
         {{"ttyS0"}, "3", "ttyS0"},                      // a COM number of old settings
     };
     for (const auto& c : cases) {

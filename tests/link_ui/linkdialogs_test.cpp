@@ -198,13 +198,19 @@ TEST_F(ComSetTest, AStoredDevicePathIsOfferedWhileItExists)
     dlg.ReShowComPortTimer_Timer();
     EXPECT_EQ(Items(dlg), QStringList({"ttyS0"}));
     EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyS0"));
+
+    // A device that is no terminal is never offered.
+    ComPortNumber = QStringLiteral("/dev/null");
+    FrmComSet null;
+    EXPECT_EQ(Items(null), QStringList({"ttyS0"}));
 }
 
 TEST_F(ComSetTest, ATypedNameThatIsNoPortIsRefusedAndTheDialogStaysOpen)
 {
-    // A missing device, a regular file, a name the system does not list.
+    // A missing device, a regular file, a name the system does not list, a
+    // device that is no terminal.
     const QString typed[] = {QStringLiteral("/dev/does-not-exist"), ini,
-                             QStringLiteral("ttyUSB7")};
+                             QStringLiteral("ttyUSB7"), QStringLiteral("/dev/null")};
     QFile(ini).open(QIODevice::WriteOnly);  // a regular file to type
     for (const QString& name : typed) {
         SCOPED_TRACE(name.toStdString());

@@ -42,12 +42,13 @@ TEST_F(ShellTest, DoubleClickAndEnterOpenTheChannelEditorForTheRow)
     EXPECT_EQ(g_editorCalls, 2);
     EXPECT_EQ(g_editorChannel, 513);
 
-    // Enter on the FM grid does nothing.
+    // Enter on the FM grid opens the cell's own editor, not the channel's.
     w->ShowGrid(2);
     grid(2)->SetCurrentCell(3, 1);
     key(grid(2), Qt::Key_Return);
     EXPECT_EQ(g_editorCalls, 2);
-    EXPECT_FALSE(w->Text2()->isVisible());
+    EXPECT_TRUE(w->Text2()->isVisible());
+    w->HideCellEditors();
 
     // Typed characters move no grid's current cell.
     w->ShowGrid(0);

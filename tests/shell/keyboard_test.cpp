@@ -170,6 +170,62 @@ TEST_F(Keyboard, EmptyingTheFmVfoKeepsItsEditorInViewOverItsRow)
     EXPECT_EQ(focus(), grid(2));
 }
 
+TEST_F(Keyboard, EnterOrF2OnAnFmPresetCellOpensItsEditor)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int col;
+    } cases[] = {
+        {"Enter, frequency", Qt::Key_Return, {}, 1},
+        {"keypad Enter, frequency", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"F2, frequency", Qt::Key_F2, {}, 1},
+        {"Enter, scan", Qt::Key_Return, {}, 2},
+        {"F2, scan", Qt::Key_F2, {}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshData();
+        SetPreset(4, "01000000", 1);
+        RadioData.FmChannelTable[5].FmChannelUsed = 0;
+        openActive();
+        w->ShowGrid(2);
+        grid(2)->setFocus();
+        grid(2)->SetCurrentCell(5, c.col);
+        QTest::keyClick(grid(2), c.key, c.modifiers);
+
+        if (c.col == 1) {
+            // The editor the double-click opens, and its commit: Enter
+            // stores the frequency and moves on to the next row.
+            ASSERT_TRUE(w->Text2()->isVisible());
+            ASSERT_EQ(focus(), w->Text2());
+            EXPECT_EQ(w->Text2()->text(), "100.00");
+            QTest::keyClick(w->Text2(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->Text2(), "95");
+            QTest::keyClick(w->Text2(), Qt::Key_Return);
+            EXPECT_FALSE(w->Text2()->isVisible());
+            EXPECT_EQ(cell(2, 5, 1), "95.00");
+            EXPECT_EQ(RadioData.FmChannelTable[4].FmFreq, FixedText<8>("00950000"));
+            EXPECT_EQ(grid(2)->Row(), 6);
+        } else {
+            ASSERT_TRUE(w->ComboRScan()->isVisible());
+            ASSERT_EQ(focus(), w->ComboRScan());
+            QTest::keyClick(w->ComboRScan(), Qt::Key_Up);
+            EXPECT_FALSE(w->ComboRScan()->isVisible());
+            EXPECT_EQ(RadioData.FmChannelTable[4].FmScanAdd, 0);
+            EXPECT_EQ(cell(2, 5, 2), GetLangText(1144));
+            // An unused preset has no scan choice: the key opens nothing.
+            backToWindow();
+            grid(2)->setFocus();
+            grid(2)->SetCurrentCell(6, 2);
+            QTest::keyClick(grid(2), c.key, c.modifiers);
+            EXPECT_FALSE(w->ComboRScan()->isVisible());
+        }
+        w.reset();
+    }
+}
+
 TEST_F(Keyboard, TreeNodesAreChosenWithEnterOrSpaceNeverByPassingThem)
 {
     QStringList shown;

@@ -6,6 +6,7 @@
 #include "data/ui/keyfilter.h"
 #include "data/ui/twips.h"
 #include "platform/messageservice.h"
+#include "platform/ui/dialoglayout.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -141,6 +142,7 @@ FrmTestData::FrmTestData(QWidget* parent) : QDialog(parent)
     SetCaptions();
     Values = TestValues;
     ShowValues();
+    NoDefaultButtons(this);
 }
 
 void FrmTestData::SetCaptions()

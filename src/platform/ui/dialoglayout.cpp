@@ -10,7 +10,6 @@ OkCancelButtons LayOutOneFieldDialog(QDialog* dialog, QLabel* label, QWidget* fi
 {
     OkCancelButtons b{new QPushButton(dialog), new QPushButton(dialog)};
     b.ok->setObjectName(QStringLiteral("CommandOK"));
-    b.ok->setDefault(true);
     b.cancel->setObjectName(QStringLiteral("CommandCancel"));
     label->setBuddy(field);
 
@@ -23,5 +22,14 @@ OkCancelButtons LayOutOneFieldDialog(QDialog* dialog, QLabel* label, QWidget* fi
     buttons->addWidget(b.cancel);
     grid->addLayout(buttons, 1, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    NoDefaultButtons(dialog);
     return b;
+}
+
+void NoDefaultButtons(QDialog* dialog)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        b->setDefault(false);
+        b->setAutoDefault(false);
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The layout of the program's small one-field dialogs (port, password,
 // language): the label right-aligned before its field, OK and Cancel below on
-// the right, the dialog sized to fit.
+// the right, the dialog sized to fit. Also the rule every dialog follows for
+// its push buttons and the Enter key.
 
 class QDialog;
 class QLabel;
@@ -9,10 +10,19 @@ class QPushButton;
 class QWidget;
 
 struct OkCancelButtons {
-    QPushButton* ok;      // "CommandOK", the default button
+    QPushButton* ok;      // "CommandOK"
     QPushButton* cancel;  // "CommandCancel"
 };
 
 // Creates the two buttons and lays out `label`, `field` and the buttons in
 // `dialog`. Captions and connections are the caller's.
 OkCancelButtons LayOutOneFieldDialog(QDialog* dialog, QLabel* label, QWidget* field);
+
+// Makes no push button of `dialog` a default or auto-default button. In a
+// QDialog every push button is auto-default unless told otherwise: Enter on a
+// focused button clicks it, and the dialog makes the first one its default
+// when shown, so Enter anywhere would press OK. The program's controls give
+// Enter its meaning themselves (moving the focus, committing a cell); where
+// they give it none, Enter does nothing. Esc still closes the dialog as its
+// Cancel does. Call it once the dialog has all its buttons.
+void NoDefaultButtons(QDialog* dialog);

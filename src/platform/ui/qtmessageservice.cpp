@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace {
@@ -34,10 +35,20 @@ QMessageBox::Icon toQt(MessageService::Icon i)
     return QMessageBox::NoIcon;
 }
 
+// The window a box belongs to, which centres it over itself: the open modal
+// dialog, else the active window. While no window of the program is active
+// (a radio operation that ends while the user works in another program) it
+// is the main window, not the middle of the screen.
 QWidget* parentWindow()
 {
-    QWidget* w = QApplication::activeModalWidget();
-    return w ? w : QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible() && !w->isMinimized())
+            return w;
+    return nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The program's message service: QMessageBox and QFileDialog, parented to the
-// active window so they stay on top of the dialog that asked.
+// open dialog or the active window (the main window while none is active), so
+// they stay on top of the window that asked and are centred over it.
 
 #include "platform/messageservice.h"
 
