@@ -2,7 +2,9 @@
 
 #include "platform/ui/printerservice.h"
 #include "report/paintersurface.h"
+#include "report/printstrings.h"
 #include "report/sections.h"
+#include "variants/variant.h"
 
 #include <QPrinter>
 #include <exception>
@@ -53,6 +55,9 @@ void PrintReport(QWidget* parent)
 {
     PrintCompleted = false;
     QPrinter& printer = ReportPrinter();
+    // The job's name on a printer, the title and creator of a PDF.
+    printer.setDocName(InLanguage(ReportTitle));
+    printer.setCreator(CurrentVariant().programTitle);
     if (!PrinterDialogs().choosePrinter(printer, parent))
         return;
     try {

@@ -59,6 +59,9 @@ TEST_F(WriterTest, EveryPrintEndsItsLineAndLineBreaksStartFurtherLines)
     w.print(QStringLiteral("first\r\nsecond"));
     w.print(QStringLiteral("third\r\n\r\n"));
     w.print(QStringLiteral("fourth"));
+    // A page goes to the surface when it is complete.
+    EXPECT_TRUE(s.drawn.isEmpty());
+    w.finish();
     ASSERT_EQ(s.drawn.size(), 4);
     EXPECT_EQ(s.drawn[0].x, 500);
     EXPECT_EQ(s.drawn[0].y, 1000);
@@ -84,6 +87,7 @@ TEST_F(WriterTest, RowItemsShareTheRoundedLine)
         ReportWriter w(s, FixedReportTime);
         w.setY(c.y);
         w.row({{10, QStringLiteral("label")}, {50, QStringLiteral("value\r\n")}});
+        w.finish();
         ASSERT_EQ(s.drawn.size(), 2);
         EXPECT_EQ(s.drawn[0].y, c.saved);
         EXPECT_EQ(s.drawn[1].y, c.saved);
