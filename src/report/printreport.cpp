@@ -1,5 +1,6 @@
 #include "report/printreport.h"
 
+#include "data/messages.h"
 #include "platform/ui/printerservice.h"
 #include "report/paintersurface.h"
 #include "report/printstrings.h"
@@ -60,10 +61,16 @@ void PrintReport(QWidget* parent)
     printer.setCreator(CurrentVariant().programTitle);
     if (!PrinterDialogs().choosePrinter(printer, parent))
         return;
+    bool fileNotSaved = false;
     try {
         PainterSurface surface(printer);
         RunReport(surface);
+        fileNotSaved = surface.fileNotSaved();
     } catch (const std::exception&) {
         PrintCompleted = false;
     }
+    // A PDF that cannot be saved is reported as every failed save is; a
+    // printer's failure stays silent.
+    if (fileNotSaved)
+        ShowFileError();
 }
