@@ -96,8 +96,10 @@ void PainterSurface::finish()
     if (begun_ && !painter_.end())
         throw ReportError("the printer failed");
     // No page: no file.
-    if (pdfWriter_ && begun_ && !SaveFileSafely(printer_.outputFileName(), pdf_.data()))
+    if (pdfWriter_ && begun_ && !SaveFileSafely(printer_.outputFileName(), pdf_.data())) {
+        fileNotSaved_ = true;
         throw ReportError("the PDF file cannot be written");
+    }
 }
 
 void PainterSurface::abort() noexcept

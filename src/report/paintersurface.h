@@ -31,6 +31,9 @@ public:
     void finish() override;
     void abort() noexcept override;
 
+    // True once the document was drawn but its PDF could not be saved.
+    bool fileNotSaved() const { return fileNotSaved_; }
+
     // The report font at a size, as the surface draws it: one family with
     // Latin and CJK glyphs, so English and Chinese share one baseline and the
     // PDF embeds the Chinese glyphs.
@@ -48,4 +51,5 @@ private:
     QFont font_;
     bool begun_ = false;
     bool done_ = false;
+    bool fileNotSaved_ = false;
 };

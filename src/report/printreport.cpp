@@ -1,8 +1,11 @@
 #include "report/printreport.h"
 
+#include "data/messages.h"
 #include "platform/ui/printerservice.h"
 #include "report/paintersurface.h"
+#include "report/printstrings.h"
 #include "report/sections.h"
+#include "variants/variant.h"
 
 #include <QPrinter>
 #include <exception>
@@ -53,12 +56,21 @@ void PrintReport(QWidget* parent)
 {
     PrintCompleted = false;
     QPrinter& printer = ReportPrinter();
+    // The job's name on a printer, the title and creator of a PDF.
+    printer.setDocName(InLanguage(ReportTitle));
+    printer.setCreator(CurrentVariant().programTitle);
     if (!PrinterDialogs().choosePrinter(printer, parent))
         return;
+    bool fileNotSaved = false;
     try {
         PainterSurface surface(printer);
         RunReport(surface);
+        fileNotSaved = surface.fileNotSaved();
     } catch (const std::exception&) {
         PrintCompleted = false;
     }
+    // A PDF that cannot be saved is reported as every failed save is; a
+    // printer's failure stays silent.
+    if (fileNotSaved)
+        ShowFileError();
 }

@@ -21,7 +21,8 @@ extern bool PrintCompleted;
 // The whole run on the report printer: asks for the printer, prints, ends
 // the document. A failure shows no message; a PDF is then not saved and a
 // printer is asked to cancel the job (one that cannot may still print the
-// pages already drawn).
+// pages already drawn). Only a PDF that was drawn but cannot be saved shows
+// the file error.
 void PrintReport(QWidget* parent);
 
 // Prints the chosen sections on `surface` and ends the document; on a

@@ -31,6 +31,7 @@ double ReportWriter::atY(double percent) const
 void ReportWriter::setFont(double points, bool bold)
 {
     points_ = points;
+    bold_ = bold;
     surface_.setFont(points, bold);
 }
 
@@ -38,9 +39,23 @@ void ReportWriter::ensurePage()
 {
     if (!pagePending_)
         return;
-    surface_.beginPage();
     ++pageNo_;
     pagePending_ = false;
+}
+
+void ReportWriter::keep(const QString& line)
+{
+    ensurePage();
+    page_.add({x_, y_, points_, bold_, textWidth(line), line});
+}
+
+void ReportWriter::sendPage()
+{
+    if (page_.isEmpty())
+        return;
+    page_.drawOn(surface_, QSizeF(width_, height_));
+    // Measuring goes on in the layout's font.
+    surface_.setFont(points_, bold_);
 }
 
 void ReportWriter::print(const QString& text)
@@ -60,15 +75,12 @@ void ReportWriter::printLines(const QString& text, bool wrap)
                 ++fits;
             const int space = line.lastIndexOf(QLatin1Char(' '), fits);
             const int cut = space > 0 ? space : fits;
-            ensurePage();
-            surface_.drawText(x_, y_, line.left(cut));
+            keep(line.left(cut));
             y_ += ReportLineHeight(points_);
             line = line.mid(space > 0 ? cut + 1 : cut);
         }
-        if (!line.isEmpty()) {
-            ensurePage();
-            surface_.drawText(x_, y_, line);
-        }
+        if (!line.isEmpty())
+            keep(line);
         x_ = 0;
         y_ += ReportLineHeight(points_);
     }
@@ -110,6 +122,7 @@ void ReportWriter::newPage()
 {
     if (pagePending_)
         return;
+    sendPage();
     pagePending_ = true;
     x_ = 0;
     y_ = 0;
@@ -149,9 +162,13 @@ void ReportWriter::pageHeader()
 void ReportWriter::pageFooter()
 {
     const QString text = QStringLiteral("- %1 -").arg(page());
-    x_ = double(float(width_ - textWidth(text)) / 2.0f);
+    const double width = textWidth(text);
+    x_ = double(float(width_ - width) / 2.0f);
     y_ = double(float(height_) - float(height_) * 3.0f / 100.0f);
-    print(text);
+    ensurePage();
+    page_.setFooter({x_, y_, points_, bold_, width, text});
+    x_ = 0;
+    y_ += ReportLineHeight(points_);
 }
 
 void ReportWriter::pageStart(const QString& title, int breaks)
@@ -169,5 +186,6 @@ void ReportWriter::pageEnd()
 
 void ReportWriter::finish()
 {
+    sendPage();
     surface_.finish();
 }

@@ -8,8 +8,11 @@
 //
 // Page advances are lazy: a new page begins only when something is drawn on
 // it, so no blank sheet follows the last section and a report without a
-// section has no page.
+// section has no page. Each page goes to the surface when it is complete,
+// fitted to the printable area (see ReportPage); the layout is always the
+// one of the area's own size.
 
+#include "report/reportpage.h"
 #include "report/surface.h"
 
 #include <QDateTime>
@@ -78,6 +81,10 @@ public:
 private:
     void ensurePage();
     void printLines(const QString& text, bool wrap);
+    // Keeps a line of text at the print position on the current page.
+    void keep(const QString& line);
+    // Sends the current page, when it holds anything, to the surface.
+    void sendPage();
 
     ReportSurface& surface_;
     ReportClock clock_;
@@ -86,7 +93,9 @@ private:
     double x_ = 0;
     double y_ = 0;
     double points_ = 10;
+    bool bold_ = false;
     double savedRowY_ = 0;
     int pageNo_ = 0;
     bool pagePending_ = true;
+    ReportPage page_;
 };

@@ -5,9 +5,12 @@
 #include "data/ui/formview.h"
 #include "report/frmprintlist.h"
 #include "report/paintersurface.h"
+#include "support/fileenv.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -138,17 +141,59 @@ TEST_F(PrintListTest, OnlyTheHiddenBoxesEndAnEmptyDocument)
     EXPECT_FALSE(QFile::exists(printers.pdfPath));
 }
 
-TEST_F(PrintListTest, AFailedPrintLeavesNoFileAndTheDialogOpen)
+// A PDF that cannot be saved: the file error, as every failed save shows
+// it; the dialog stays open with its ticks, and whatever stood at the path
+// stays as it was.
+class PdfSaveFailureTest : public PrintListTest {
+protected:
+    void expectFileError(const QString& path)
+    {
+        printers.pdfPath = path;
+        FrmPrintList d;
+        tick(d, {7});
+        Script().clear();
+        d.Command1->click();
+        EXPECT_FALSE(PrintCompleted);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.Check1[7]->isChecked());
+        EXPECT_EQ(Script().texts(), QStringList{QStringLiteral("file error.")});
+    }
+};
+
+TEST_F(PdfSaveFailureTest, MissingFolderFifoAndTooLongName)
 {
-    // A folder that does not exist: the PDF cannot be saved.
-    printers.pdfPath = dir.filePath(QStringLiteral("missing/report.pdf"));
-    FrmPrintList d;
-    tick(d, {7});
-    d.Command1->click();
-    EXPECT_FALSE(PrintCompleted);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_FALSE(QFile::exists(printers.pdfPath));
-    EXPECT_TRUE(Script().shown.isEmpty());
+    const QString fifo = dir.filePath(QStringLiteral("fifo.pdf"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    FifoWatch watch({fifo});
+    const QString missing = dir.filePath(QStringLiteral("missing/report.pdf"));
+    const QString tooLong = dir.filePath(QString(300, QLatin1Char('r')) + QStringLiteral(".pdf"));
+    for (const QString& path : {missing, fifo, tooLong}) {
+        SCOPED_TRACE(path.toStdString());
+        expectFileError(path);
+    }
+    EXPECT_LT(watch.elapsedMs(), 1000);
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("fifo.pdf")});
+}
+
+TEST_F(PdfSaveFailureTest, FullDisk)
+{
+    FullDisk disk;
+    ZR_NEED_ENVIRONMENT(disk.ready(), "ZR_FULL_DISK_DIR");
+    ASSERT_TRUE(disk.fill());
+    expectFileError(disk.filePath(QStringLiteral("report.pdf")));
+    EXPECT_EQ(FolderEntries(disk.folder()), QStringList());
+}
+
+TEST_F(PdfSaveFailureTest, UnprivilegedReadOnlyFolder)
+{
+    UnprivilegedScratch scratch;
+    ZR_NEED_UNPRIVILEGED(scratch);
+    const QString folder = scratch.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(SetMode(folder, 0555));
+    expectFileError(QDir(folder).filePath(QStringLiteral("report.pdf")));
+    EXPECT_EQ(FolderEntries(folder), QStringList());
 }
 
 TEST_F(PrintListTest, AFailedPrintKeepsTheOlderFileWhole)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,7 +21,7 @@
 namespace {
 
 struct Word {
-    double yMin, yMax;
+    QRectF box;  // points, from the top left of the paper
     QString text;
 };
 
@@ -72,42 +73,54 @@ protected:
         return list;
     }
 
-    // The words of each page with their vertical extent.
+    // The words of each page with their boxes.
     static QList<QList<Word>> words(const QString& pdf)
     {
         const QString html = tool(QStringLiteral("pdftotext"),
                                  {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         QList<QList<Word>> result;
         static const QRegularExpression re(QStringLiteral(
-            "<page |<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+            "<page |<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
         auto it = re.globalMatch(html);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
-            if (m.captured(0).startsWith(QLatin1String("<page")))
+            if (m.captured(0).startsWith(QLatin1String("<page"))) {
                 result.append(QList<Word>());
-            else if (!result.isEmpty())
-                result.last().append(Word{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+            } else if (!result.isEmpty()) {
+                const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+                const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+                result.last().append(Word{QRectF(topLeft, bottomRight), m.captured(5)});
+            }
         }
         return result;
     }
 
-    // Every word of every page stands above that page's footer "- n -".
-    static void expectBodyAboveFooter(const QString& pdf)
+    // Every page ends with its footer "- n -" as its lowest line, and every
+    // other word stands above that footer; every word lies on the paper and
+    // inside the margins of `layout`.
+    static void expectPagesFit(const QString& pdf, const QPageLayout& layout)
     {
+        const QRectF paper(QPointF(0, 0), layout.fullRect(QPageLayout::Point).size());
+        // Glyph boxes are measured to a hundredth of a point or so.
+        const QRectF inside = layout.paintRect(QPageLayout::Point).adjusted(-0.05, -0.05, 0.05, 0.05);
         const QList<QList<Word>> all = words(pdf);
         ASSERT_EQ(all.size(), PdfPageCount(pdf));
         for (int p = 0; p < all.size(); ++p) {
-            double footerTop = -1;
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            ASSERT_FALSE(all[p].isEmpty());
+            double footerTop = 0;
+            for (const Word& w : all[p])
+                footerTop = qMax(footerTop, w.box.top());
+            QStringList footer;
             for (const Word& w : all[p]) {
-                if (w.text == QString::number(p + 1) && w.yMin > 700)
-                    footerTop = w.yMin;
+                EXPECT_TRUE(paper.contains(w.box)) << w.text.toStdString();
+                EXPECT_TRUE(inside.contains(w.box)) << w.text.toStdString();
+                if (w.box.top() > footerTop - 1)
+                    footer << w.text;
+                else
+                    EXPECT_LT(w.box.bottom(), footerTop) << w.text.toStdString();
             }
-            ASSERT_GT(footerTop, 0) << "page " << p + 1;
-            for (const Word& w : all[p]) {
-                if (w.yMin < footerTop - 1) {
-                    EXPECT_LT(w.yMax, footerTop) << "page " << p + 1 << ": " << w.text.toStdString();
-                }
-            }
+            EXPECT_EQ(footer.join(QLatin1Char(' ')), QStringLiteral("- %1 -").arg(p + 1));
         }
     }
 
@@ -179,7 +192,7 @@ TEST_F(PdfReportTest, EverySectionOfAFullDataFileInEnglish)
     const int alarm = PageWith(text, GetLangText(2600));
     ASSERT_EQ(alarm, text.size() - 1);
     EXPECT_TRUE(Has(text[alarm], QStringLiteral("\\n\\s*%1\\s*\\n").arg(GetLangText(2612))));
-    expectBodyAboveFooter(pdf);
+    expectPagesFit(pdf, ReportPrinter().pageLayout());
 }
 
 TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
@@ -210,7 +223,50 @@ TEST_F(PdfReportTest, ChineseTextIsExtractedAsChinese)
     ASSERT_EQ(emg, book + 1);
     EXPECT_TRUE(Has(text[emg], QString::fromUtf8("序列号\\s+SN-0012345")));
     EXPECT_TRUE(Has(text[emg], QString::fromUtf8("维修原因\\s+Replaced the antenna")));
-    expectBodyAboveFooter(pdf);
+    expectPagesFit(pdf, ReportPrinter().pageLayout());
+}
+
+// The channel section and the whole report on the papers and margins a user
+// may choose: every page fits, the page breaks are the sections' own, and the
+// PDF names the report and the program.
+TEST_F(PdfReportTest, EveryPageFitsThePaperAndMarginsChosen)
+{
+    struct Paper {
+        QPageSize::PageSizeId size;
+        double margin;  // millimetres, all four sides
+        int channelPages, reportPages;
+    };
+    const Paper papers[] = {
+        {QPageSize::A4, 10, 103, 112},
+        {QPageSize::A4, 20, 103, 112},
+        {QPageSize::Letter, 10, 103, 112},
+        // The 5-tone call list breaks by the page height: one page more.
+        {QPageSize::A5, 10, 103, 113},
+    };
+    struct KeepA4 {
+        ~KeepA4()
+        {
+            ReportPrinter().setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        }
+    } keepA4;
+    for (const Paper& paper : papers) {
+        const QPageLayout layout(QPageSize(paper.size), QPageLayout::Portrait,
+                                 QMarginsF(paper.margin, paper.margin, paper.margin, paper.margin),
+                                 QPageLayout::Millimeter);
+        ASSERT_TRUE(ReportPrinter().setPageLayout(layout));
+        const QString name = QPageSize(paper.size).key() + QString::number(paper.margin);
+        SCOPED_TRACE(name.toStdString());
+        const QString channels = print({0}, name + QStringLiteral("-channels.pdf"));
+        EXPECT_EQ(PdfPageCount(channels), paper.channelPages);
+        expectPagesFit(channels, layout);
+        const QString report = print({0, 3, 4, 5, 6, 7, 8, 9}, name + QStringLiteral("-report.pdf"));
+        EXPECT_EQ(PdfPageCount(report), paper.reportPages);
+        expectPagesFit(report, layout);
+        const QString info = tool(QStringLiteral("pdfinfo"), {report});
+        EXPECT_TRUE(Has(info, QStringLiteral("(^|\\n)Title:\\s+ZR_512H Radio Programming Information\\n"))) << info.toStdString();
+        EXPECT_TRUE(Has(info, QStringLiteral("(^|\\n)Creator:\\s+ZR_512H\\n"))) << info.toStdString();
+    }
 }
 
 TEST_F(PdfReportTest, AFullTemporaryFolderLeavesThePdfWhole)

@@ -9,6 +9,7 @@
 #include "report/reportwriter.h"
 #include "signalling/frmdtmf.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QLocale>
@@ -59,6 +60,9 @@ TEST_F(WriterTest, EveryPrintEndsItsLineAndLineBreaksStartFurtherLines)
     w.print(QStringLiteral("first\r\nsecond"));
     w.print(QStringLiteral("third\r\n\r\n"));
     w.print(QStringLiteral("fourth"));
+    // A page goes to the surface when it is complete.
+    EXPECT_TRUE(s.drawn.isEmpty());
+    w.finish();
     ASSERT_EQ(s.drawn.size(), 4);
     EXPECT_EQ(s.drawn[0].x, 500);
     EXPECT_EQ(s.drawn[0].y, 1000);
@@ -84,6 +88,7 @@ TEST_F(WriterTest, RowItemsShareTheRoundedLine)
         ReportWriter w(s, FixedReportTime);
         w.setY(c.y);
         w.row({{10, QStringLiteral("label")}, {50, QStringLiteral("value\r\n")}});
+        w.finish();
         ASSERT_EQ(s.drawn.size(), 2);
         EXPECT_EQ(s.drawn[0].y, c.saved);
         EXPECT_EQ(s.drawn[1].y, c.saved);
@@ -176,6 +181,60 @@ TEST_F(ReportTest, PagesRunOnAndNoBlankSheetFollows)
     }
     EXPECT_TRUE(s.textsOnPage(1).contains(QStringLiteral("Communication Book")));
     EXPECT_TRUE(s.textsOnPage(2).contains(QStringLiteral("Embedded Message")));
+}
+
+// A page whose texts would run into its footer or off the printable area is
+// drawn smaller as a whole; a page that fits is drawn as laid out.
+TEST_F(ReportTest, APageThatDoesNotFitIsDrawnSmallerAsAWhole)
+{
+    FullData();
+    PrintItemFlags = {};
+    PrintItemFlags[0] = 1;
+    // The printable area of US Letter with 10 mm margins: five channel blocks
+    // run past the footer, the three of the last page do not.
+    RecordingSurface s(QSizeF(11106, 14706));
+    ASSERT_TRUE(RunReport(s));
+    ASSERT_EQ(s.pages, 103);
+    const double W = s.pageSize().width();
+    const double H = s.pageSize().height();
+    for (int page : {1, 102, 103}) {
+        SCOPED_TRACE(page);
+        QList<DrawnText> texts;
+        for (const DrawnText& d : s.drawn) {
+            if (d.page == page)
+                texts << d;
+        }
+        ASSERT_EQ(texts.first().text, QStringLiteral("ZR_512H Radio Programming Information"));
+        const double scale = texts.first().points / 25;
+        EXPECT_EQ(scale < 1, page != 103);
+        const DrawnText footer = texts.takeLast();
+        EXPECT_EQ(footer.text, QStringLiteral("- %1 -").arg(page));
+        EXPECT_NEAR(footer.y, H - H * 0.03, 0.01);
+        EXPECT_DOUBLE_EQ(footer.points, 10 * scale);
+        EXPECT_NEAR(footer.x + footer.points * 10 * footer.text.size() / 2, W / 2, 0.01);
+        for (const DrawnText& d : texts) {
+            // Fonts and distances shrink alike.
+            EXPECT_DOUBLE_EQ(d.points, (d.points > 10 * scale ? 25 : 10) * scale) << d.text.toStdString();
+            EXPECT_GE(d.x, 0) << d.text.toStdString();
+            EXPECT_LE(d.x + d.points * 10 * d.text.size(), W) << d.text.toStdString();
+            EXPECT_LT(d.y + ReportLineHeight(d.points), footer.y) << d.text.toStdString();
+        }
+        // A block's rows: labels at 10 % and values at 30 % of the width, one
+        // line apart.
+        const auto rxAt = std::find_if(texts.begin(), texts.end(), [](const DrawnText& d) {
+            return d.text == QLatin1String("RX Freq");
+        });
+        const qsizetype rx = rxAt - texts.begin();
+        ASSERT_LT(rx + 4, texts.size());
+        EXPECT_EQ(texts[rx + 4].text, QStringLiteral("Offset"));
+        EXPECT_NEAR(texts[rx + 1].x - texts[rx].x, W * 0.2 * scale, 0.5);
+        EXPECT_NEAR(texts[rx + 4].y - texts[rx].y, ReportLineHeight(10) * scale, 0.5);
+    }
+    // On the report's own A4 nothing of a full data file is scaled.
+    const RecordingSurface a4 = run({0, 3, 4, 5, 6, 7, 8, 9});
+    ASSERT_TRUE(PrintCompleted);
+    for (const DrawnText& d : a4.drawn)
+        EXPECT_TRUE(d.points == 10 || d.points == 25) << d.page << " " << d.text.toStdString();
 }
 
 TEST_F(ReportTest, AFailureDiscardsTheDrawingAndEndsTheRun)
