@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -47,8 +48,12 @@ bool IsTerminalDevice(const QString& path)
     // without making it the program's controlling terminal. Nothing is read
     // or written.
     const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    if (fd < 0) {
+        // A device the user may not open now (no permission, held by another
+        // program) is not known to be no port: it counts as one, and opening
+        // it for a transfer says why it cannot be used.
+        return errno == EACCES || errno == EPERM || errno == EBUSY;
+    }
     struct termios attributes {};
     const bool terminal = ::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode)
                           && ::tcgetattr(fd, &attributes) == 0;

@@ -34,7 +34,8 @@ QString PortDevicePath(const QString& port);
 // True when `path` opens as a terminal: a serial port, a USB serial adapter, a
 // pseudo-terminal. Other character devices (/dev/null, /dev/zero), files,
 // folders and FIFOs are no ports. The check never waits: only a character
-// device is opened, without blocking, and closed again at once.
+// device is opened, without blocking, and closed again at once. A character
+// device the user may not open (permission, busy) counts as a port.
 bool IsTerminalDevice(const QString& path);
 
 // language/mysetup.ini in the program folder, or in the user's configuration

@@ -69,6 +69,18 @@ TEST_F(PortsTest, PresenceAndFirstPort)
     EXPECT_EQ(PortDevicePath("/dev/rfcomm0"), "/dev/rfcomm0");
 }
 
+// Run again as an unprivileged user: a terminal that user may not open is
+// still a port (opening it for a transfer then says why), not "no port".
+TEST_F(PortsTest, UnprivilegedATerminalThatMayNotBeOpenedIsStillAPort)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.path().isEmpty());
+    ASSERT_EQ(::chmod(QFile::encodeName(pty.path()).constData(), 0), 0);
+    EXPECT_TRUE(IsTerminalDevice(pty.path()));
+    EXPECT_TRUE(IsPortPresent(pty.path()));
+    EXPECT_FALSE(IsTerminalDevice(QStringLiteral("/dev/null")));
+}
+
 TEST_F(PortsTest, StoreComPortAndTheStartupCheckWriteTheLanguageSection)
 {
     QTemporaryDir dir;

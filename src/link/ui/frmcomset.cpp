@@ -61,7 +61,7 @@ void FrmComSet::SetComSetCaptions()
 void FrmComSet::FillList(const QString& wanted, bool keepTyped)
 {
     QStringList items = ListSerialPorts();
-    if (wanted.startsWith(QLatin1Char('/')) && IsTerminalDevice(wanted) && !items.contains(wanted))
+    if (wanted.startsWith(QLatin1Char('/')) && !items.contains(wanted) && IsTerminalDevice(wanted))
         items.append(wanted);
     const bool wasListed = listed_.contains(wanted);
 
