@@ -237,8 +237,7 @@ const ParsedProfile* CachedProfile(const QString& path)
         return &it->parsed;
     // A file larger than any settings or language file is damaged: it gives
     // the defaults and is not read at all.
-    const std::optional<QByteArray> bytes =
-        stamp->size <= MaxSettingsFileBytes ? ReadSettingsFile(path) : std::nullopt;
+    const std::optional<QByteArray> bytes = ReadSettingsFile(path);
     if (!bytes) {
         ProfileCache.remove(path);
         return nullptr;

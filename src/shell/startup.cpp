@@ -20,7 +20,6 @@
 #include "variants/variant.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -132,10 +131,8 @@ std::array<int, 4> ReadFeatureFlags()
     // simply gives zero flags.
     if (!PathExists(path))
         SaveFileSafely(path, QByteArray());
-    // A file larger than a settings file can be is damaged: no flags.
-    const QByteArray rec = IsRegularFile(path) && QFileInfo(path).size() <= MaxSettingsFileBytes
-                               ? ReadRegularFile(path, SettingRecordLength).value_or(QByteArray())
-                               : QByteArray();
+    // So does a file larger than a settings file can be: it is damaged.
+    const QByteArray rec = ReadSettingsFile(path).value_or(QByteArray()).left(SettingRecordLength);
     for (int i = 0; i < 4 && 2 * i + 1 < rec.size(); ++i)
         flags[i] = qFromLittleEndian<qint16>(rec.constData() + 2 * i);
     return flags;

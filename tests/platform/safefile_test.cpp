@@ -151,8 +151,9 @@ TEST(SafeFile, SavesNamesUpToTheLongestTheFolderTakes)
         EXPECT_EQ(SaveFileSafely(path, "first"), c.fits);
         EXPECT_EQ(SaveFileSafely(path, "second"), c.fits);
         EXPECT_EQ(FolderEntries(dir.path()), c.fits ? QStringList{c.name} : QStringList());
-        if (c.fits)
+        if (c.fits) {
             EXPECT_EQ(FileBytes(path), QByteArray("second"));
+        }
         QFile::remove(path);
     }
 }
