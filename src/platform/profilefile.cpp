@@ -3,16 +3,19 @@
 #include "platform/safefile.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
 #include <QMutex>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/stat.h>
 #endif
 
@@ -30,7 +33,7 @@ QString sectionName(const QString& trimmedLine)
 // every line it does not change byte for byte, whatever its encoding.
 bool readRawLines(const QString& path, QList<QByteArray>& lines, QString& eol)
 {
-    const std::optional<QByteArray> read = ReadRegularFile(path);
+    const std::optional<QByteArray> read = ReadSettingsFile(path);
     if (!read)
         return false;
     const QByteArray& bytes = *read;
@@ -80,8 +83,47 @@ KeyLine findKey(const QStringList& lines, const QString& section, const QString&
     return r;
 }
 
-// How long a write waits for another program's write of the same file.
-constexpr int LockWaitMs = 5000;
+// How long a write waits for another program's write of the same file. A
+// write holds the lock for milliseconds; a lock still held after this belongs
+// to a program that hangs, and the write gives up rather than the user waiting.
+constexpr int LockWaitMs = 1000;
+constexpr int LockRetryMs = 10;
+
+// True when nothing or a plain regular file stands at `lockPath` (a symlink
+// counts as neither). QLockFile opens an existing lock file to read its
+// owner: on a FIFO that open waits for a writer for good, a device may read
+// without end, and a folder can never be read, so the lock would be retried
+// until the wait is over. Anything but a lock file is refused at once.
+bool LockPathUsable(const QString& lockPath)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+#else
+    const QFileInfo info(lockPath);
+    return !info.isSymLink() && (!info.exists() || info.isFile());
+#endif
+}
+
+// Takes the lock beside `path` within LockWaitMs; false at once when its
+// path (or that of the lock QLockFile takes to remove a stale one) holds
+// something else, or when the lock cannot be made there at all.
+bool TakeLock(QLockFile& lock, const QString& path)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    const QDeadlineTimer deadline(LockWaitMs);
+    for (;;) {
+        if (!LockPathUsable(lockPath) || !LockPathUsable(lockPath + QStringLiteral(".rmlock")))
+            return false;
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(LockRetryMs);
+    }
+}
 
 // A profile file parsed once: the value of every key of the first section of
 // each name, by case-folded section and key name (the first key of a name
@@ -193,7 +235,9 @@ const ParsedProfile* CachedProfile(const QString& path)
     auto it = ProfileCache.find(path);
     if (it != ProfileCache.end() && it->settled && it->stamp == *stamp)
         return &it->parsed;
-    const std::optional<QByteArray> bytes = ReadRegularFile(path);
+    // A file larger than any settings or language file is damaged: it gives
+    // the defaults and is not read at all.
+    const std::optional<QByteArray> bytes = ReadSettingsFile(path);
     if (!bytes) {
         ProfileCache.remove(path);
         return nullptr;
@@ -234,30 +278,38 @@ QString readString(const QString& path, const QString& section, const QString& k
 bool writeString(const QString& path, const QString& section, const QString& key,
                  const QString& value)
 {
+    return writeStrings(path, section, {{key, value}});
+}
+
+bool writeStrings(const QString& path, const QString& section, const KeyValues& values)
+{
     // Another copy of the program may change the same file: the lock keeps
     // its read-change-write and ours apart, so neither loses the other's keys.
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs))
+    if (!TakeLock(lock, path))
         return false;
     QList<QByteArray> raw;
     QString eol = QStringLiteral("\r\n");
     if (PathExists(path)) {
-        if (!readRawLines(path, raw, eol))  // never rewrites a FIFO or device
+        // Never rewrites a FIFO, a device or a file too large to be one of ours.
+        if (!readRawLines(path, raw, eol))
             return false;
     }
-    QStringList lines;  // decoded only to find the section and key
-    for (const QByteArray& line : raw)
-        lines << QString::fromUtf8(line);
-    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
-        lines.first().remove(0, 1);
-    const QByteArray entry = (key + QLatin1Char('=') + value).toUtf8();
-    KeyLine k = findKey(lines, section, key);
-    if (k.keyLine >= 0) {
-        raw[k.keyLine] = entry;
-    } else if (k.sectionLine >= 0) {
-        raw.insert(k.lastLine + 1, entry);
-    } else {
-        raw << (QLatin1Char('[') + section + QLatin1Char(']')).toUtf8() << entry;
+    for (const auto& [key, value] : values) {
+        QStringList lines;  // decoded only to find the section and key
+        for (const QByteArray& line : raw)
+            lines << QString::fromUtf8(line);
+        if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
+            lines.first().remove(0, 1);
+        const QByteArray entry = (key + QLatin1Char('=') + value).toUtf8();
+        KeyLine k = findKey(lines, section, key);
+        if (k.keyLine >= 0) {
+            raw[k.keyLine] = entry;
+        } else if (k.sectionLine >= 0) {
+            raw.insert(k.lastLine + 1, entry);
+        } else {
+            raw << (QLatin1Char('[') + section + QLatin1Char(']')).toUtf8() << entry;
+        }
     }
     const QByteArray lineEnd = eol.toLatin1();
     const bool saved = SaveFileSafely(path, raw.join(lineEnd) + lineEnd);

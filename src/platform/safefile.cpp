@@ -61,15 +61,35 @@ bool WriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// The longest name of an entry `folder` takes, in bytes.
+qsizetype NameLimit(const QByteArray& folder)
+{
+    const long limit = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return limit > 0 ? qsizetype(limit) : 255;
+}
+
 // Creates a new file beside `target` under a name nobody else holds (O_EXCL,
-// so an existing file or symlink of that name is never opened).
+// so an existing file or symlink of that name is never opened). The name is
+// ".<name>.tmp-<random>"; where that would be longer than the folder takes,
+// <name> is cut, at the start of a character, so it fits whenever the
+// target's own name does.
 int CreateUniqueTemporary(const QString& target, QByteArray& nameOut)
 {
     const QFileInfo info(target);
-    const QString prefix = info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QLatin1String(".tmp-"));
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    QByteArray name = QFile::encodeName(info.fileName());
+    const QByteArray tag(".tmp-");
+    constexpr qsizetype RandomChars = 13;  // 64 bits in base 36
+    const qsizetype room = NameLimit(folder) - 1 - tag.size() - RandomChars;
+    if (name.size() > room) {
+        qsizetype cut = std::max<qsizetype>(room, 0);
+        while (cut > 0 && (uchar(name.at(cut)) & 0xC0) == 0x80)
+            --cut;  // not inside a UTF-8 sequence
+        name.truncate(cut);
+    }
+    const QByteArray prefix = folder + '/' + '.' + name + tag;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 36);
-        nameOut = QFile::encodeName(prefix + suffix);
+        nameOut = prefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         const int fd = OpenRetrying(nameOut, O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -154,6 +174,18 @@ bool IsRegularFile(const QString& path)
 #else
     return QFileInfo(path).isFile();
 #endif
+}
+
+std::optional<QByteArray> ReadSettingsFile(const QString& path)
+{
+    if (!IsRegularFile(path) || QFileInfo(path).size() > MaxSettingsFileBytes)
+        return std::nullopt;
+    // One byte more than allowed: a file grown past the limit since the look
+    // above is refused too.
+    std::optional<QByteArray> bytes = ReadRegularFile(path, MaxSettingsFileBytes + 1);
+    if (bytes && bytes->size() > MaxSettingsFileBytes)
+        return std::nullopt;
+    return bytes;
 }
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)

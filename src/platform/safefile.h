@@ -1,7 +1,9 @@
 #pragma once
 // The one way the program writes and reads its files.
 //
-// Saving goes through a uniquely named temporary file in the target's folder:
+// Saving goes through a uniquely named temporary file in the target's folder
+// (".<name>.tmp-<random>", the name cut short where the whole would pass the
+// folder's longest name, so any name the folder takes can be saved):
 // every write is checked, the bytes are flushed to the disk and the file is
 // closed with its result checked before the temporary is renamed over the
 // target. Any failure (a full disk, a read-only folder, a lost device) removes
@@ -28,6 +30,15 @@ bool PathExists(const QString& path);
 
 // True only for an existing regular file or a symlink to one. Never opens it.
 bool IsRegularFile(const QString& path);
+
+// The largest settings or language file the program reads. Real ones hold a
+// few kilobytes, a language file at most about a megabyte; a larger one is
+// damaged and is refused without being read (and so never rewritten).
+inline constexpr qint64 MaxSettingsFileBytes = 16 * 1024 * 1024;
+
+// The whole file when `path` is a regular file of at most MaxSettingsFileBytes
+// that can be read; std::nullopt otherwise, a larger file unread.
+std::optional<QByteArray> ReadSettingsFile(const QString& path);
 
 // The whole file, or its first `maxBytes` bytes when maxBytes >= 0, when
 // `path` is a regular file that can be read; std::nullopt otherwise. Never

@@ -60,7 +60,7 @@ QString WritableProgramFile(const QString& relativeName)
     const QString inConfig = QDir(configDir).filePath(rel);
     QDir().mkpath(QFileInfo(inConfig).absolutePath());
     if (!QFileInfo::exists(inConfig)) {
-        if (const std::optional<QByteArray> first = ReadRegularFile(inProgram))
+        if (const std::optional<QByteArray> first = ReadSettingsFile(inProgram))
             SaveFileSafely(inConfig, *first);
     }
     QFile::setPermissions(inConfig, QFile::permissions(inConfig) | QFile::WriteOwner);

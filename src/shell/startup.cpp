@@ -131,7 +131,8 @@ std::array<int, 4> ReadFeatureFlags()
     // simply gives zero flags.
     if (!PathExists(path))
         SaveFileSafely(path, QByteArray());
-    const QByteArray rec = ReadRegularFile(path, SettingRecordLength).value_or(QByteArray());
+    // So does a file larger than a settings file can be: it is damaged.
+    const QByteArray rec = ReadSettingsFile(path).value_or(QByteArray()).left(SettingRecordLength);
     for (int i = 0; i < 4 && 2 * i + 1 < rec.size(); ++i)
         flags[i] = qFromLittleEndian<qint16>(rec.constData() + 2 * i);
     return flags;
@@ -142,9 +143,10 @@ bool WriteFeatureFlags()
     const QString path = SettingFile();
     QByteArray bytes;
     if (PathExists(path)) {
-        // The rest of the file is kept; a file that cannot be read is not
-        // replaced, so nothing of it is lost.
-        const std::optional<QByteArray> old = ReadRegularFile(path);
+        // The rest of the file is kept; a file that cannot be read (or is
+        // too large to be a settings file) is not replaced, so nothing of it
+        // is lost.
+        const std::optional<QByteArray> old = ReadSettingsFile(path);
         if (!old)
             return false;
         bytes = *old;
@@ -249,8 +251,11 @@ void StoreMainWindowPosition(QWidget* w)
     const QPoint pos = w->pos();
     const std::pair<const char*, int> values[] = {{"MainLeft", pos.x()}, {"MainTop", pos.y()},
                                                   {"MainWidth", w->width()}, {"MainHeight", w->height()}};
+    // One write for the four: at most one wait for another program's lock.
+    Profile::KeyValues entries;
     for (const auto& [key, pixels] : values)
-        Profile::writeString(store, kWindowSection, QLatin1String(key), QString::number(pixels * TwipsPerPixel));
+        entries.append({QLatin1String(key), QString::number(pixels * TwipsPerPixel)});
+    Profile::writeStrings(store, kWindowSection, entries);
 }
 
 void UnloadMainWindow(QWidget* mainWindow)

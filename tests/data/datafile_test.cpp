@@ -3,6 +3,7 @@
 
 #include "datafixture.h"
 
+#include "data/bookfile.h"
 #include "data/freqtext.h"
 #include "data/modifiedcheck.h"
 
@@ -344,3 +345,31 @@ TEST_F(DataFiles, NewDataFileRedraws)
 }
 
 }  // namespace
+
+// Names as long as the file system takes (255 bytes) are saved, saved over
+// and opened again: a data file and a book file.
+TEST_F(DataFiles, NamesOfTheLongestLengthAreSavedAndOpened)
+{
+    const QString base = QString(247, QLatin1Char('n'));  // + ".dat" / ".cb"
+    const QString dataPath = path(base + QStringLiteral("test.dat"));
+    ASSERT_EQ(QFile::encodeName(QFileInfo(dataPath).fileName()).size(), 255);
+    DataFileName = dataPath;
+    ASSERT_TRUE(SaveDataFile());
+    ChannelTable[1].ChannelName = "CHANGED";
+    ASSERT_TRUE(SaveDataFile());
+    const QByteArray saved = CurrentBytes();
+    NewData();
+    ASSERT_TRUE(OpenDataFile(dataPath));
+    EXPECT_EQ(CurrentBytes(), saved);
+    EXPECT_EQ(Script().texts(), QStringList());
+
+    const QString bookPath = path(base + QStringLiteral("bookx.cb"));
+    ASSERT_EQ(QFile::encodeName(QFileInfo(bookPath).fileName()).size(), 255);
+    auto book = std::make_unique<CommBookArray>();
+    (*book)[5].BookCallId = "12345";
+    ASSERT_TRUE(SaveBookFile(bookPath, *book));
+    auto loaded = std::make_unique<CommBookArray>();
+    ASSERT_TRUE(LoadBookFile(bookPath, *loaded));
+    EXPECT_EQ(BookToBytes(*loaded), BookToBytes(*book));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary left";
+}

@@ -9,9 +9,14 @@
 #include "support/fileenv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,4 +118,69 @@ TEST(Fifo, ASettingsFileIsRefusedAtOnce)
     EXPECT_LT(watch.elapsedMs(), 1000);
     EXPECT_FALSE(IsRegularFile(fifo));
     EXPECT_TRUE(QFileInfo(fifo).exists());
+}
+
+// Whatever stands at a settings file's lock path fails the write at once: a
+// FIFO's open would wait for a writer for good, a device may read without
+// end, a folder could only be retried. The file and the occupant stay.
+TEST(LockPath, AnythingButALockFileFailsTheWriteAtOnce)
+{
+    for (const Occupant occupant : AllOccupants) {
+        SCOPED_TRACE(OccupantName(occupant));
+        QTemporaryDir dir;
+        const QString setup = dir.filePath(QStringLiteral("mysetup.ini"));
+        ASSERT_TRUE(SaveFileSafely(setup, SetupBytes));
+        const QString lock = setup + QStringLiteral(".lock");
+        ASSERT_TRUE(PlaceOccupant(lock, occupant));
+        FifoWatch watch({lock});
+        EXPECT_FALSE(Profile::writeString(setup, "language", "comPort", "ttyUSB0"));
+        EXPECT_LT(watch.elapsedMs(), 500);
+        EXPECT_EQ(FileBytes(setup), SetupBytes);
+        EXPECT_TRUE(OccupantStays(lock, occupant));
+    }
+}
+
+// A lock another program keeps fails the write after about a second. One
+// left behind by a program that has ended is taken, unless the path of the
+// lock that guards its removal holds something else.
+TEST(LockPath, AHeldLockFailsWithinASecondAndALeftOneIsTaken)
+{
+    QTemporaryDir dir;
+    const QString setup = dir.filePath(QStringLiteral("mysetup.ini"));
+    ASSERT_TRUE(SaveFileSafely(setup, SetupBytes));
+    const QString lockPath = setup + QStringLiteral(".lock");
+    {
+        QLockFile held(lockPath);
+        ASSERT_TRUE(held.tryLock(0));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(Profile::writeString(setup, "language", "comPort", "ttyUSB0"));
+        EXPECT_GE(timer.elapsed(), 900);
+        EXPECT_LT(timer.elapsed(), 1600);
+        EXPECT_EQ(FileBytes(setup), SetupBytes);
+    }
+
+    // A program that ends while it holds the lock leaves its file behind.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* lock = new QLockFile(lockPath);  // never unlocked
+        ::_exit(lock->tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo(lockPath).isFile());
+
+    const QString guard = lockPath + QStringLiteral(".rmlock");
+    ASSERT_TRUE(MakeFifo(guard));
+    {
+        FifoWatch watch({guard});
+        EXPECT_FALSE(Profile::writeString(setup, "language", "comPort", "ttyUSB0"));
+        EXPECT_LT(watch.elapsedMs(), 500);
+    }
+    ASSERT_TRUE(QFile::remove(guard));
+    EXPECT_TRUE(Profile::writeString(setup, "language", "comPort", "ttyUSB0"));
+    EXPECT_EQ(Profile::readString(setup, "language", "comPort"), QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("mysetup.ini")});
 }

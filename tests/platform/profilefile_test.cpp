@@ -1,6 +1,10 @@
 #include "platform/profilefile.h"
+#include "platform/safefile.h"
+#include "support/fileenv.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -168,4 +172,41 @@ TEST(Profile, AFileChangedSinceTheLastReadIsReadAgain)
     EXPECT_EQ(Profile::readString(path, "OTHER", "1"), QStringLiteral("ccc"));
     QFile::remove(path);
     EXPECT_EQ(Profile::readString(path, "OTHER", "1", "gone"), QStringLiteral("gone"));
+}
+
+// A file larger than any settings or language file is damaged: it gives the
+// defaults without being read, and a write leaves it as it is. Up to the
+// limit a file is read, and a language file of a megabyte loads at once.
+TEST(Profile, AFileLargerThanAnySettingsFileIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QByteArray head("[language]\ncomPort=ttyS9\n");
+    const struct {
+        qint64 size;
+        const char* expected;
+    } cases[] = {{MaxSettingsFileBytes, "ttyS9"}, {MaxSettingsFileBytes + 1, "def"}, {qint64(1) << 30, "def"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const QString path = writeFile(dir, head);
+        ASSERT_TRUE(QFile(path).resize(c.size));  // sparse: the rest reads as zeros
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(Profile::readString(path, "language", "comPort", "def"), QLatin1String(c.expected));
+        if (c.size > MaxSettingsFileBytes) {
+            EXPECT_FALSE(Profile::writeString(path, "language", "comPort", "ttyUSB0"));
+            EXPECT_LT(timer.elapsed(), 500);
+            EXPECT_EQ(QFileInfo(path).size(), c.size);
+            EXPECT_LT(AllocatedBytes(path), 1 << 20) << "never written out";
+        }
+    }
+
+    QByteArray language("[OTHER]\r\n");
+    for (int key = 1; language.size() < (1 << 20); ++key)
+        language += QByteArray::number(key) + "=A text of the language file, number " + QByteArray::number(key) + "\r\n";
+    language += "99999=the last\r\n";
+    const QString path = writeFile(dir, language);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Profile::readString(path, "OTHER", "99999"), QStringLiteral("the last"));
+    EXPECT_LT(timer.elapsed(), 500);
 }

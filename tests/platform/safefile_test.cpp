@@ -128,3 +128,32 @@ TEST(SafeFile, ReadsARegularFileWholeOrItsStart)
     ASSERT_TRUE(SaveFileSafely(empty, QByteArray()));
     EXPECT_EQ(ReadRegularFile(empty), QByteArray());
 }
+
+// Every name the folder takes can be saved and saved over: the temporary's
+// name is cut to fit, at the start of a character. A longer name fails
+// cleanly.
+TEST(SafeFile, SavesNamesUpToTheLongestTheFolderTakes)
+{
+    QTemporaryDir dir;
+    const struct {
+        QString name;  // its UTF-8 bytes
+        bool fits;
+    } cases[] = {
+        {QString(237, QLatin1Char('n')), true},
+        {QString(255, QLatin1Char('n')), true},
+        {QString(127, QChar(0xE9)) + QLatin1Char('a'), true},  // 2-byte characters
+        {QString(85, QChar(0x4E2D)), true},                      // 3-byte characters
+        {QString(256, QLatin1Char('n')), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = dir.filePath(c.name);
+        EXPECT_EQ(SaveFileSafely(path, "first"), c.fits);
+        EXPECT_EQ(SaveFileSafely(path, "second"), c.fits);
+        EXPECT_EQ(FolderEntries(dir.path()), c.fits ? QStringList{c.name} : QStringList());
+        if (c.fits) {
+            EXPECT_EQ(FileBytes(path), QByteArray("second"));
+        }
+        QFile::remove(path);
+    }
+}

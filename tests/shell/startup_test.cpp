@@ -16,15 +16,21 @@
 #include "support/testenv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QWidget>
 #include <QtEndian>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -322,4 +328,102 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
     for (const QString& f : fifos)
         EXPECT_FALSE(IsRegularFile(f) || !QFileInfo(f).exists()) << f.toStdString();
     EXPECT_TRUE(MySetupPath().startsWith(userDir->path())) << MySetupPath().toStdString();
+}
+
+namespace {
+
+// Start-up, the window placed from the store, moved, and the exit, as the
+// program runs them.
+void StartMoveAndExit(const std::function<void()>& startUp)
+{
+    startUp();
+    QWidget w;
+    RestoreMainWindowPosition(&w);
+    w.move(30, 40);
+    UnloadMainWindow(&w);
+}
+
+}  // namespace
+
+// Whatever stands at the lock path of a settings file (the port's beside the
+// program, the window place's in the user's folder) fails that file's writes
+// at once: start-up and exit are not delayed, the file keeps its bytes and
+// the occupant stays.
+TEST_F(ShellStartup, NoLockFileAtALockPathDelaysStartOrExit)
+{
+    const QByteArray setupBytes("[language]\r\nIsFirstRun=1\r\ncomPort=ttyUSB0\r\n");
+    const QString setup = programFile(QStringLiteral("language/mysetup.ini"));
+    for (const QString& file : {setup, UserStoreFile()}) {
+        for (const Occupant occupant : AllOccupants) {
+            SCOPED_TRACE(file.toStdString() + ": " + OccupantName(occupant));
+            writeFile(QStringLiteral("language/mysetup.ini"), setupBytes);
+            WindowStore().setValue(QStringLiteral("MainLeft"), QStringLiteral("150"));
+            const QByteArray before = readFile(file);
+            const QString lock = file + QStringLiteral(".lock");
+            ASSERT_TRUE(PlaceOccupant(lock, occupant));
+            {
+                FifoWatch watch({lock});
+                StartMoveAndExit([this] { startUp(); });
+                EXPECT_LT(watch.elapsedMs(), 1000);
+            }
+            EXPECT_TRUE(FirstRunFlag);
+            EXPECT_EQ(ComPortNumber, QStringLiteral("ttyUSB0"));
+            EXPECT_EQ(readFile(file), before);
+            EXPECT_TRUE(OccupantStays(lock, occupant));
+            ASSERT_TRUE(occupant == Occupant::Folder ? QDir().rmdir(lock) : QFile::remove(lock));
+        }
+    }
+}
+
+// Locks another program keeps cost start-up and exit about a second each at
+// most: the window place's four values are one write.
+TEST_F(ShellStartup, HeldLocksDelayStartAndExitByASecondAtMost)
+{
+    writeFile(QStringLiteral("language/mysetup.ini"), "[language]\r\nIsFirstRun=0\r\ncomPort=ttyS0\r\n");
+    WindowStore().setValue(QStringLiteral("MainLeft"), QStringLiteral("150"));
+    const QString files[] = {programFile(QStringLiteral("language/mysetup.ini")), UserStoreFile()};
+    std::vector<std::unique_ptr<QLockFile>> held;
+    QList<QByteArray> before;
+    for (const QString& f : files) {
+        held.push_back(std::make_unique<QLockFile>(f + QStringLiteral(".lock")));
+        ASSERT_TRUE(held.back()->tryLock(0));
+        before << readFile(f);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    startUp();
+    EXPECT_LT(timer.elapsed(), 1600) << "start-up";
+    timer.restart();
+    QWidget w;
+    RestoreMainWindowPosition(&w);
+    w.move(30, 40);
+    UnloadMainWindow(&w);
+    EXPECT_LT(timer.elapsed(), 1600) << "exit";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(readFile(files[i]), before[i]);
+}
+
+// Settings and language files far larger than any real one are damaged:
+// start-up takes the defaults within a second, without reading them, and
+// none of them is written out at that size.
+TEST_F(ShellStartup, GigabyteSettingsFilesAreRefusedUnread)
+{
+    constexpr qint64 GiB = qint64(1) << 30;
+    const QString files[] = {programFile(QStringLiteral("language/mysetup.ini")),
+                             programFile(QStringLiteral("Setting.ini")),
+                             programFile(QStringLiteral("language/english.ini")), UserStoreFile()};
+    for (const QString& f : files)
+        ASSERT_TRUE(MakeSparseFile(f, GiB)) << f.toStdString();
+    QElapsedTimer timer;
+    timer.start();
+    StartMoveAndExit([this] { startUp(); });
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0")) << "the first listed port";
+    EXPECT_EQ(GetLangText(101), QString());
+    EXPECT_EQ(FeatureFlags, (std::array<int, 4>{0, 0, 0, 0}));
+    for (const QString& f : files) {
+        SCOPED_TRACE(f.toStdString());
+        EXPECT_EQ(QFileInfo(f).size(), GiB);
+        EXPECT_LT(AllocatedBytes(f), 1 << 20);
+    }
 }

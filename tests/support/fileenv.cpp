@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
 
@@ -143,6 +146,10 @@ FifoWatch::FifoWatch(const QStringList& fifos) : d(new Impl)
         while (!d->stop && d->timer.elapsed() < 1500)
             std::this_thread::sleep_for(10ms);
         while (!d->stop) {
+            if (d->timer.elapsed() > 10000) {
+                std::fprintf(stderr, "FifoWatch: the code under test is still blocked after 10 s\n");
+                std::abort();
+            }
             // A reader blocked in open() gets its writer (and end of file when
             // it is closed); a writer blocked in open() gets its reader.
             for (const QByteArray& n : names) {
@@ -167,6 +174,71 @@ FifoWatch::~FifoWatch()
 qint64 FifoWatch::elapsedMs() const
 {
     return d->timer.elapsed();
+}
+
+const char* OccupantName(Occupant occupant)
+{
+    switch (occupant) {
+    case Occupant::Fifo:
+        return "FIFO";
+    case Occupant::Folder:
+        return "folder";
+    case Occupant::NullDevice:
+        return "symlink to /dev/null";
+    case Occupant::ZeroDevice:
+        return "symlink to /dev/zero";
+    }
+    return "?";
+}
+
+namespace {
+const char* DeviceOf(Occupant occupant)
+{
+    return occupant == Occupant::NullDevice ? "/dev/null" : "/dev/zero";
+}
+}  // namespace
+
+bool PlaceOccupant(const QString& path, Occupant occupant)
+{
+    switch (occupant) {
+    case Occupant::Fifo:
+        return MakeFifo(path);
+    case Occupant::Folder:
+        return QDir().mkdir(path);
+    case Occupant::NullDevice:
+    case Occupant::ZeroDevice:
+        return QFile::link(QLatin1String(DeviceOf(occupant)), path);
+    }
+    return false;
+}
+
+bool OccupantStays(const QString& path, Occupant occupant)
+{
+    const QFileInfo info(path);
+    switch (occupant) {
+    case Occupant::Fifo:
+        return info.exists() && !info.isSymLink() && !info.isFile() && !info.isDir();
+    case Occupant::Folder:
+        return info.isDir() && !info.isSymLink() && FolderEntries(path).isEmpty();
+    case Occupant::NullDevice:
+    case Occupant::ZeroDevice:
+        return info.isSymLink() && info.symLinkTarget() == QLatin1String(DeviceOf(occupant));
+    }
+    return false;
+}
+
+bool MakeSparseFile(const QString& path, qint64 size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.resize(size);
+}
+
+qint64 AllocatedBytes(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return qint64(st.st_blocks) * 512;
 }
 
 QByteArray FileBytes(const QString& path)

@@ -79,7 +79,9 @@ bool MakeFifo(const QString& path);
 
 // Times code that must refuse FIFOs at once. Should it block in opening or
 // reading one of them anyway, the watch opens their other ends after a
-// second and a half, so the test fails on its time instead of hanging.
+// second and a half, so the test fails on its time instead of hanging. Code
+// that blocks past any hope (reading a device without end) ends the test
+// program with a message after 10 seconds.
 class FifoWatch {
 public:
     explicit FifoWatch(const QStringList& fifos);
@@ -93,6 +95,22 @@ private:
     struct Impl;
     Impl* d;
 };
+
+// What may stand where the program expects a lock file of its own: a FIFO,
+// a folder, and devices (reached through symlinks, as a user can place them).
+enum class Occupant { Fifo, Folder, NullDevice, ZeroDevice };
+inline constexpr Occupant AllOccupants[] = {Occupant::Fifo, Occupant::Folder, Occupant::NullDevice,
+                                            Occupant::ZeroDevice};
+const char* OccupantName(Occupant occupant);
+// Puts `occupant` at `path`; false when that fails.
+bool PlaceOccupant(const QString& path, Occupant occupant);
+// True when `occupant` still stands at `path`, untouched.
+bool OccupantStays(const QString& path, Occupant occupant);
+
+// A sparse file of `size` bytes (holding almost no disk space).
+bool MakeSparseFile(const QString& path, qint64 size);
+// The disk space a file takes, in bytes; -1 when it cannot be seen.
+qint64 AllocatedBytes(const QString& path);
 
 // The bytes of a file as it now is ("<unreadable>" when it cannot be read).
 QByteArray FileBytes(const QString& path);

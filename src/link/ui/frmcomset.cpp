@@ -1,6 +1,7 @@
 #include "link/ui/frmcomset.h"
 
 #include "data/langtext.h"
+#include "data/messages.h"
 #include "link/ports.h"
 #include "data/ui/formtexts.h"
 #include "platform/ui/dialoglayout.h"
@@ -116,8 +117,13 @@ void FrmComSet::CommandOK_Click()
     if (chosen.isEmpty()) {
         ComPortNumber.clear();
     } else if (IsPortPresent(chosen)) {
+        // A port that cannot be stored would be gone at the next start: the
+        // user is told, and the dialog stays open with nothing changed.
+        if (!StoreComPort(chosen)) {
+            ShowFileError();
+            return;
+        }
         ComPortNumber = chosen;
-        StoreComPort(chosen);
     } else {
         // A name that is neither listed nor an existing device: the user is
         // told, and the dialog stays open to choose again.

@@ -3,7 +3,8 @@
 // seconds while open, keeping the choice), also takes a device path typed by
 // the user, and on OK keeps the chosen port in ComPortNumber and in
 // mysetup.ini. A typed name that is no port is refused with a message, and
-// the dialog stays open.
+// the dialog stays open; so it does, with the file error and the old port,
+// when the port cannot be stored.
 
 #include <QDialog>
 #include <QStringList>
