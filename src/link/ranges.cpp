@@ -164,6 +164,9 @@ qint32 NextReadBlock(qint32 current, qint32 transferEnd, bool withTestArea)
     qint32 address = NextTransferAddress(current + ImageBlockSize);
     if (address < 0) {
         PrepareReadRanges(RangeReadPass2);
+        // Pass 2 counts the test area's blocks too when they follow the image.
+        if (withTestArea)
+            TransferBlocksTotal += TestAreaBlockCount;
         address = NextTransferAddress(0);
     }
     return ApplyEndRules(address, transferEnd, withTestArea);

@@ -89,7 +89,7 @@ protected:
         } else {
             EXPECT_EQ(unique(radio.addresses(Req::Write)), fullWriteOrder());
             expectRadioHoldsTheImage(fullWriteOrder());
-            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
+            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
         }
     }
     // A full read from a full radio, or a full write to a blank one, with a
@@ -177,7 +177,8 @@ TEST_F(SessionRun, WriteOfAFullRadio)
     EXPECT_EQ(ui.values.first(), 0);
     EXPECT_EQ(ui.values.last(), 100);
     EXPECT_EQ(ui.values.count(100), 1);
-    EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
+    EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
+    EXPECT_EQ(TransferBlocksTotal, 1082);
     EXPECT_EQ(ui.closes, 1);
     EXPECT_EQ(ui.redraws, 0);
 }
@@ -900,4 +901,38 @@ TEST_F(SessionRun, TestAreaTravelsInFactoryMode)
     ui = ScriptedSessionUi();
     ASSERT_TRUE(run(CommEmbeddedRead));
     EXPECT_EQ(radio.addresses(Req::Read).last(), 0x7AF0);
+}
+
+// The progress counts every block that goes out, the test area's too in
+// factory mode, and never counts past its total.
+TEST_F(SessionRun, ProgressCountsEveryBlockSentAndNeverPassesItsTotal)
+{
+    const struct {
+        int op;
+        int testMode;
+        int blocks;     // counted blocks: read pass 2 or the write
+        int lastValue;  // the progress bar at the end
+    } cases[] = {
+        {CommRead, 0, 1077, 99},
+        {CommRead, 1, 1079, 99},
+        {CommWrite, 0, 1082, 100},
+        {CommWrite, 1, 1084, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "op " << c.op << " test mode " << c.testMode);
+        TestModeOn = c.testMode;
+        prepareFullTransfer(c.op);
+        radio.clearLog();
+        ASSERT_TRUE(run(c.op));
+        const QList<int> sent = radio.addresses(c.op == CommRead ? Req::Read : Req::Write);
+        // A read's first five requests are pass 1, which counts nothing.
+        const int counted = int(sent.size()) - (c.op == CommRead ? 5 : 0);
+        EXPECT_EQ(counted, c.blocks);
+        EXPECT_EQ(TransferBlocksTotal, c.blocks);
+        EXPECT_EQ(TransferBlocksDone, c.blocks);
+        ASSERT_FALSE(ui.values.isEmpty());
+        EXPECT_EQ(ui.values.last(), c.lastValue);
+        EXPECT_TRUE(std::is_sorted(ui.values.begin(), ui.values.end()));
+        EXPECT_EQ(ui.values.count(100), c.lastValue == 100 ? 1 : 0);
+    }
 }
