@@ -7,6 +7,7 @@
 
 #include "benchstart.h"
 #include "data/channeltable.h"
+#include "data/datafile.h"
 #include "data/defaults.h"
 #include "data/state.h"
 

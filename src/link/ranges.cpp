@@ -1,5 +1,6 @@
 #include "link/ranges.h"
 
+#include "data/state.h"
 #include "link/image.h"
 
 #include <algorithm>
@@ -108,6 +109,23 @@ void BuildWriteSkipRangesFrom(const std::array<bool, 512>& channelInUse,
             AddSkipRange(FmPresetAddress + 16 * g, 16);
     }
     NormalizeSkipRanges(ImageBlockSize);
+}
+
+// A channel counts as in use when one of the used records carries its number
+// (the VFO plays no part); a preset by its in-use flag.
+void BuildWriteSkipRanges()
+{
+    std::array<bool, 512> channels{};
+    const int count = qBound(0, int(RadioData.ChannelCount), ChannelTableSize);
+    for (int i = 0; i < count; ++i) {
+        const int n = ChannelTable[size_t(i)].ChannelNo;
+        if (n >= 1 && n <= 512)
+            channels[size_t(n - 1)] = true;
+    }
+    std::array<bool, 100> fm{};
+    for (int k = 0; k < FmChannelCount; ++k)
+        fm[size_t(k)] = RadioData.FmChannelTable[size_t(k)].FmChannelUsed != 0;
+    BuildWriteSkipRangesFrom(channels, fm);
 }
 
 qint32 CountTransferBlocks(qint32 first, qint32 lastBlock)
