@@ -14,19 +14,7 @@
 
 namespace {
 
-class EditorDialogsTest : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        InstallLaterDialogs();
-    }
-    void TearDown() override
-    {
-        RegisterLaterDialog(LaterDialog::FunctionOptions, nullptr);
-        ShellTest::TearDown();
-    }
-};
+class EditorDialogsTest : public ShellTest {};
 
 }  // namespace
 
