@@ -100,7 +100,7 @@ protected:
         if (op == CommRead)
             loadFullRadio();
         else
-            FillFullRadioData();
+            FillFullData();
         ui = ScriptedSessionUi();
     }
     void clearRecords()
@@ -168,7 +168,7 @@ TEST_F(SessionRun, ReadOfAFullRadioFillsTheRecords)
 
 TEST_F(SessionRun, WriteOfAFullRadio)
 {
-    FillFullRadioData();
+    FillFullData();
     ASSERT_TRUE(run(CommWrite));
     EXPECT_EQ(radio.addresses(Req::Write), fullWriteOrder());
     expectRadioHoldsTheImage(fullWriteOrder());
@@ -238,7 +238,7 @@ TEST_F(SessionRun, EndSessionOrder)
         for (int i = 0; i < 256; ++i)
             radio.memory()[0x7A00 + i] = char(0x30 + i % 40);
         radio.setPassword("");
-        FillFullRadioData();
+        FillFullData();
         BandIndex = 3;
         DataFileName = QStringLiteral("old.dat");
         EmbeddedInfo = EmbeddedInfoRecord{};
@@ -322,7 +322,7 @@ TEST_F(SessionRun, WrongIdentityEndsTheOperationAndChangesNothing)
         radio.model = c.model;
         radio.version = c.version;
         radio.bandByte = c.bandByte;
-        FillFullRadioData();
+        FillFullData();
         const ChannelTableArray before = ChannelTable;
         ModelString = QStringLiteral("ZR512H");
         VersionString = QStringLiteral("V100");
@@ -350,7 +350,7 @@ TEST_F(SessionRun, IdentifyReplyArrivingWhileTheIdentityMessageIsOpenIsIgnored)
     ModalMessages boxes(200);
     radio.model = "ZR512L";
     useFaults({"duplicate:identify:1:1:50"});
-    FillFullRadioData();
+    FillFullData();
     EXPECT_FALSE(run(CommWrite));
     EXPECT_EQ(Script().texts(), (QStringList{InLanguage(MessageTable.ModelWrongText), text(2007)}));
     EXPECT_EQ(radio.count(Req::Identify), 1);
@@ -389,7 +389,7 @@ TEST_F(SessionRun, PasswordQuestion)
         radio.clearLog();
         radio.setPassword(c.radioPassword);
         EnteredPassWord = c.entered;
-        FillFullRadioData();
+        FillFullData();
         ui = ScriptedSessionUi();
         ui.typed.append(c.typed);
         EXPECT_EQ(run(CommWrite), c.success);
@@ -535,7 +535,7 @@ TEST_F(SessionRun, AChatteringLineHoldsTheNextRequestUpForAWhileOnly)
     } line{&radio};
     session.setTransport(&line);
     fastTimeouts();
-    FillFullRadioData();
+    FillFullData();
     useFaults({"drop:write:5"});
     QElapsedTimer quietWait;
     qint64 held = -1;
@@ -608,7 +608,7 @@ TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
             RadioData.ChannelCount = 0;
             DataFileName = QStringLiteral("old.dat");
         } else {
-            FillFullRadioData();
+            FillFullData();
         }
         ui = ScriptedSessionUi();
         EXPECT_EQ(run(c.op), c.success);
@@ -697,7 +697,7 @@ TEST_F(SessionRun, EmbeddedReadRetryAsksForTheUnansweredBlockAgain)
 TEST_F(SessionRun, HandshakeLostThreeTimesThenRetry)
 {
     fastTimeouts();
-    FillFullRadioData();
+    FillFullData();
     useFaults({"drop:program:1:3"});
     Script().queueAnswer(MessageService::Answer::Retry);
     bool openDuringQuestion = true;
@@ -753,7 +753,7 @@ TEST_F(SessionRun, BytesArrivingWhileTheRetryQuestionIsOpenAreIgnored)
 TEST_F(SessionRun, MissingAnswerToEndStillSucceeds)
 {
     fastTimeouts();
-    FillFullRadioData();
+    FillFullData();
     useFaults({"noend"});
     ASSERT_TRUE(run(CommWrite));
     EXPECT_EQ(radio.count(Req::End), 3);
@@ -776,7 +776,7 @@ TEST_F(SessionRun, PortFailures)
 
     // A frame cannot be sent in the middle of a write.
     Script().clear();
-    FillFullRadioData();
+    FillFullData();
     transport.failWritesFrom = transport.writes + 30;
     EXPECT_FALSE(run(CommWrite));
     EXPECT_EQ(Script().texts(), (QStringList{port, text(2007)}));
@@ -812,7 +812,7 @@ TEST_F(SessionRun, PortFailures)
 TEST_F(SessionRun, NothingIsSentAfterAFrameCouldNotBeSent)
 {
     ModalMessages boxes(200);
-    FillFullRadioData();
+    FillFullData();
     useFaults({"duplicate:write:20:1:50"});
     // "PROGRAM", identify, the password block and 20 blocks go out; the 21st block fails.
     const int before = transport.writes;
