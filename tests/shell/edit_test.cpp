@@ -3,63 +3,90 @@
 #include "shellfixture.h"
 
 #include "data/modifiedcheck.h"
+#include "editors/frmchedit.h"
 #include "link/linkstate.h"
-
-#include "support/modal.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
-// The channel the editor was opened for by `action`, which it then closes
-// unchanged; 0 when no editor opened.
-int EditorOpenedBy(const std::function<void()>& action)
-{
-    const OpenedModal opened = ModalOpenedBy(action);
-    if (opened.name.isEmpty())
-        return 0;
-    EXPECT_EQ(opened.name, QStringLiteral("FrmCHEdit"));
-    return CurrentChannelNo;
-}
+int g_editorCalls = 0;
+int g_editorChannel = 0;
+
+// While it lives: counts the channel editors that open, with the channel
+// each opened for, and closes each unchanged once it is up.
+class EditorSpy : public QObject {
+public:
+    EditorSpy()
+    {
+        g_editorCalls = 0;
+        g_editorChannel = 0;
+        qApp->installEventFilter(this);
+    }
+    ~EditorSpy() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* editor = qobject_cast<FrmCHEdit*>(watched);
+        if (editor && event->type() == QEvent::Show) {
+            ++g_editorCalls;
+            g_editorChannel = CurrentChannelNo;
+            QTimer::singleShot(0, editor, [editor] { editor->done(QDialog::Rejected); });
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
 TEST_F(ShellTest, DoubleClickAndEnterOpenTheChannelEditorForTheRow)
 {
     open();
+    EditorSpy spy;
     grid(0)->SetCurrentCell(40, 3);
-    EXPECT_EQ(EditorOpenedBy([this] { w->MSFlexGrid1_DblClick(0); }), 40);
+    w->MSFlexGrid1_DblClick(0);
+    EXPECT_EQ(g_editorCalls, 1);
+    EXPECT_EQ(g_editorChannel, 40);
     EXPECT_EQ(ChannelGridRow, 40);
     EXPECT_EQ(ChannelGridCol, 3);
 
     grid(0)->SetCurrentCell(513, 1);
-    EXPECT_EQ(EditorOpenedBy([this] { key(grid(0), Qt::Key_Return); }), 513);
+    key(grid(0), Qt::Key_Return);
+    EXPECT_EQ(g_editorCalls, 2);
+    EXPECT_EQ(g_editorChannel, 513);
 
     // Enter on the FM grid does nothing.
     w->ShowGrid(2);
     grid(2)->SetCurrentCell(3, 1);
-    EXPECT_EQ(EditorOpenedBy([this] { key(grid(2), Qt::Key_Return); }), 0);
+    key(grid(2), Qt::Key_Return);
+    EXPECT_EQ(g_editorCalls, 2);
     EXPECT_FALSE(w->Text2()->isVisible());
 
     // Typed characters move no grid's current cell.
     w->ShowGrid(0);
     grid(0)->SetCurrentCell(7, 2);
-    EXPECT_EQ(EditorOpenedBy([this] { type(grid(0), "4V"); }), 0);
+    type(grid(0), "4V");
     EXPECT_EQ(grid(0)->Row(), 7);
     EXPECT_EQ(grid(0)->Col(), 2);
+    EXPECT_EQ(g_editorCalls, 2);
 }
 
 TEST_F(ShellTest, ChannelCommandBeforeAnyClickEditsChannelOne)
 {
     // Both grids start on their first cell, so Edit > Channel acts at once.
     open();
+    EditorSpy spy;
     EXPECT_EQ(grid(0)->Row(), 1);
     EXPECT_EQ(grid(0)->Col(), 1);
     EXPECT_EQ(grid(2)->Row(), 1);
     EXPECT_EQ(grid(2)->Col(), 1);
-    EXPECT_EQ(EditorOpenedBy([this] { w->Action("mnuEditCH")->trigger(); }), 1);
+    w->Action("mnuEditCH")->trigger();
+    EXPECT_EQ(g_editorCalls, 1);
+    EXPECT_EQ(g_editorChannel, 1);
 }
 
 // ---------------------------------------------------------------- copy, cut, paste
