@@ -6,6 +6,7 @@
 #include "data/defaults.h"
 #include "data/messages.h"
 #include "data/modifiedcheck.h"
+#include "data/sample/fulldata.h"
 #include "data/startupfile.h"
 #include "data/state.h"
 #include "platform/programfolder.h"
@@ -34,16 +35,14 @@ QTemporaryDir& Folder()
     return dir;
 }
 
-// Start-up state, then a data set with the VFO and channels 1..512.
+// Start-up state, then the full data set, which count as saved.
 void FullData()
 {
     InitBilingualMessages();
     InitStartupDefaults();
     SetProgramFolder(Folder().path());
     NewData();
-    for (int n = 2; n <= 512; ++n)
-        ChannelTable[size_t(n)] = NewChannelAtFreq(n, QStringLiteral("446.00625"));
-    RadioData.ChannelCount = 513;
+    FillFullData();
     PrepareFileCopy();
 }
 
@@ -88,7 +87,7 @@ BENCHMARK(BM_SaveDataFile);
 void BM_IsDataChanged(benchmark::State& state)
 {
     FullData();
-    std::reverse(ChannelTable.begin() + 1, ChannelTable.begin() + 513);
+    std::reverse(ChannelTable.begin(), ChannelTable.begin() + 513);
     for (auto _ : state)
         benchmark::DoNotOptimize(IsDataChanged());
 }

@@ -199,7 +199,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 1;
     InitIncludeRanges();
-    FillFullRadioData();
+    FillFullData();
     BandIndex = 2;
     LinkSession session;
     SerialTransport serial;

@@ -7,9 +7,11 @@
 #include "data/recordio.h"
 #include "data/state.h"
 #include "platform/messageservice.h"
+#include "platform/programfolder.h"
 #include "platform/safefile.h"
 #include "variants/variant.h"
 
+#include <QFileInfo>
 #include <bitset>
 #include <memory>
 
@@ -203,6 +205,34 @@ void LoadDefaultDataFile(const QString& path)
     RadioData.ChannelCount = 1;  // only the VFO stays
     InitVfoRecord();
     PrepareFileCopy();
+}
+
+void NewData()
+{
+    GridClipboardFlags.fill(0);
+    DataIsNew = true;
+    DataFileName = QStringLiteral("new.dat");
+    BookFileName = QStringLiteral("new.cb");
+    InitDefaultData();
+    LoadStartupDataFile();
+}
+
+QString StartupDataFilePath()
+{
+    return ProgramFilePath(QStringLiteral("Init/%1_%2.dat").arg(ModelString).arg(BandIndex));
+}
+
+void LoadStartupDataFile()
+{
+    // Both programs' start-up files lie in one Init folder, so the file of
+    // the other model (ModelString after opening its data) is not this
+    // program's: such data take the fallback path, as they would in a
+    // folder holding this program's files only.
+    const QString path = StartupDataFilePath();
+    if (ModelString == CurrentVariant().modelCode && QFileInfo(path).isFile())
+        LoadInitDataFile(path);
+    else
+        LoadDefaultDataFile(ProgramFilePath(QStringLiteral("Init/") + CurrentVariant().fallbackInitFile));
 }
 
 void NewDataFile()

@@ -52,8 +52,21 @@ void PrepareFileCopy();
 // Saved copies -> current data, with ModelString and the band state.
 void ApplyFileCopy();
 
+// Resets all data and loads the start-up data file of the current model and
+// band: clipboard flags 0, DataIsNew true, "new.dat" and "new.cb", then
+// InitDefaultData (data/defaults.h) and LoadStartupDataFile. Leaves
+// DataModel, DataBand, DataVersion and RadioDataReserved alone. Start-up sets
+// ModelString, BandIndex, BandText and BandLimits first.
+void NewData();
 // NewData, then the main window redraws.
 void NewDataFile();
+
+// Loads Init/<ModelString>_<BandIndex>.dat from the program folder when it
+// exists and ModelString is this build's model, else the build's fallback
+// file through LoadDefaultDataFile.
+void LoadStartupDataFile();
+// The path LoadStartupDataFile looks for first.
+QString StartupDataFilePath();
 
 // Reads a data file image into the given records after the checks above;
 // false, with the records untouched, when a check fails.

@@ -1,30 +1,17 @@
 #include "data/defaults.h"
 
 #include "data/channeltable.h"
-#include "data/datafile.h"
 #include "data/freqtext.h"
 #include "data/state.h"
 #include "data/twotone.h"
-#include "platform/programfolder.h"
 #include "variants/variant.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 
 namespace {
 SignallingRecord& Sig() { return RadioData.Signalling; }
 }  // namespace
-
-void NewData()
-{
-    GridClipboardFlags.fill(0);
-    DataIsNew = true;
-    DataFileName = QStringLiteral("new.dat");
-    BookFileName = QStringLiteral("new.cb");
-    InitDefaultData();
-    LoadStartupDataFile();
-}
 
 void InitDefaultData()
 {
@@ -300,24 +287,6 @@ void InitRogerBeepDefaults()
     set(3, {{170, 3}, {90, 3}, {170, 3}, {90, 3}, {170, 3}, {90, 3}, {170, 3}});
     set(4, {{64, 6}, {94, 6}, {134, 6}, {163, 6}, {192, 6}});
     set(5, {{150, 20}, {70, 20}, {150, 20}, {70, 20}, {150, 20}, {70, 20}});
-}
-
-QString StartupDataFilePath()
-{
-    return ProgramFilePath(QStringLiteral("Init/%1_%2.dat").arg(ModelString).arg(BandIndex));
-}
-
-void LoadStartupDataFile()
-{
-    // Both programs' start-up files lie in one Init folder, so the file of
-    // the other model (ModelString after opening its data) is not this
-    // program's: such data take the fallback path, as they would in a
-    // folder holding this program's files only.
-    const QString path = StartupDataFilePath();
-    if (ModelString == CurrentVariant().modelCode && QFileInfo(path).isFile())
-        LoadInitDataFile(path);
-    else
-        LoadDefaultDataFile(ProgramFilePath(QStringLiteral("Init/") + CurrentVariant().fallbackInitFile));
 }
 
 void InitEmbeddedInfoDefaults()

@@ -1,5 +1,6 @@
 #pragma once
-// The default values of the radio data and File New.
+// The default values of the radio data. File New (NewData, data/datafile.h)
+// starts from these, then loads the start-up data file.
 //
 // Each Init* routine writes exactly the fields it names and leaves every
 // other field as it is, so File New keeps, for example, the names of the
@@ -9,14 +10,6 @@
 
 #include <QDate>
 #include <QString>
-
-// Resets all data and loads the start-up data file of the current model and
-// band: clipboard flags 0, DataIsNew true, "new.dat" and "new.cb", then
-// ResetAllData, ChannelCount 1, InitFmChannels, InitVfoRecord,
-// InitFirstChannel, InitRogerBeepDefaults, LoadStartupDataFile. Leaves
-// DataModel, DataBand, DataVersion and RadioDataReserved alone. Start-up sets
-// ModelString, BandIndex, BandText and BandLimits first.
-void NewData();
 
 // The defaults of File New, without the start-up data file: ResetAllData,
 // ChannelCount 1, InitFmChannels, InitVfoRecord, InitFirstChannel,
@@ -51,13 +44,6 @@ void InitVfoRecord();
 // Appends channel 1 at the default frequency at index ChannelCount and
 // counts it.
 void InitFirstChannel();
-
-// Loads Init/<ModelString>_<BandIndex>.dat from the program folder when it
-// exists and ModelString is this build's model, else the build's fallback
-// file through LoadDefaultDataFile.
-void LoadStartupDataFile();
-// The path LoadStartupDataFile looks for first.
-QString StartupDataFilePath();
 
 // The EmbeddedInfo defaults: dates from today (or the given day).
 void InitEmbeddedInfoDefaults();

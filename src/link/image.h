@@ -24,6 +24,7 @@ constexpr qint32 EmbeddedMessageAddress = 0x7A00;
 constexpr qint32 EmbeddedMessageLength = 256;    // 0x7A00..0x7AFF
 constexpr qint32 TestAreaAddress = 0x7FC0;
 constexpr qint32 TestAreaSize = 32;              // 0x7FC0..0x7FDF
+constexpr qint32 TestAreaBlockCount = TestAreaSize / ImageBlockSize;
 
 extern std::array<quint8, RadioImageSize> RadioImage;
 // Not cleared by ClearRadioImage: a write in factory mode sends what the last

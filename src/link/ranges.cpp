@@ -1,5 +1,6 @@
 #include "link/ranges.h"
 
+#include "data/state.h"
 #include "link/image.h"
 
 #include <algorithm>
@@ -110,6 +111,23 @@ void BuildWriteSkipRangesFrom(const std::array<bool, 512>& channelInUse,
     NormalizeSkipRanges(ImageBlockSize);
 }
 
+// A channel counts as in use when one of the used records carries its number
+// (the VFO plays no part); a preset by its in-use flag.
+void BuildWriteSkipRanges()
+{
+    std::array<bool, 512> channels{};
+    const int count = qBound(0, int(RadioData.ChannelCount), ChannelTableSize);
+    for (int i = 0; i < count; ++i) {
+        const int n = ChannelTable[size_t(i)].ChannelNo;
+        if (n >= 1 && n <= 512)
+            channels[size_t(n - 1)] = true;
+    }
+    std::array<bool, 100> fm{};
+    for (int k = 0; k < FmChannelCount; ++k)
+        fm[size_t(k)] = RadioData.FmChannelTable[size_t(k)].FmChannelUsed != 0;
+    BuildWriteSkipRangesFrom(channels, fm);
+}
+
 qint32 CountTransferBlocks(qint32 first, qint32 lastBlock)
 {
     qint32 count = (lastBlock - first) / ImageBlockSize + 1;
@@ -164,6 +182,9 @@ qint32 NextReadBlock(qint32 current, qint32 transferEnd, bool withTestArea)
     qint32 address = NextTransferAddress(current + ImageBlockSize);
     if (address < 0) {
         PrepareReadRanges(RangeReadPass2);
+        // Pass 2 counts the test area's blocks too when they follow the image.
+        if (withTestArea)
+            TransferBlocksTotal += TestAreaBlockCount;
         address = NextTransferAddress(0);
     }
     return ApplyEndRules(address, transferEnd, withTestArea);

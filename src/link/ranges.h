@@ -30,7 +30,8 @@ extern std::vector<AddressRange> IncludeRanges;
 // after each plan. Their number is SkipRanges.size().
 extern std::vector<AddressRange> SkipRanges;
 // Progress counters: blocks counted so far and the planned total of the pass
-// that counts (read pass 2, or the write).
+// that counts (read pass 2, or the write), the factory test area's blocks
+// included when they follow the image; the count never passes the total.
 extern int TransferBlocksDone;
 extern int TransferBlocksTotal;
 
@@ -76,8 +77,8 @@ constexpr qint32 TransferComplete = -1;
 
 // The block a read requests after the block at `current` (the session starts
 // with current = first block - 16): one block further, then
-// NextTransferAddress; when pass 1 is finished, plans pass 2 and starts it
-// at 0. With the test area (factory mode, not the embedded-message read) an
+// NextTransferAddress; when pass 1 is finished, plans pass 2 (its total
+// counting the test area's blocks when they come along) and starts it at 0. With the test area (factory mode, not the embedded-message read) an
 // address past `transferEnd` moves on to 0x7FC0..0x7FD0 and the transfer is
 // complete past 0x7FDF; without it, past `transferEnd`.
 qint32 NextReadBlock(qint32 current, qint32 transferEnd, bool withTestArea);

@@ -150,6 +150,9 @@ void LinkSession::BeginTransfer()
 {
     if (!m_active || LinkState != 0)
         return;
+    // A write planned its blocks before it began; the test area follows them.
+    if (m_op == CommWrite && withTestArea())
+        TransferBlocksTotal += TestAreaBlockCount;
     if (m_op == CommRead || m_op == CommWrite)
         ui()->showProgress(m_op);
     if (m_active)
@@ -369,11 +372,13 @@ void LinkSession::SendNextWriteBlock()
         return;
     }
     const qint32 next = NextWriteBlock(TransferAddress, TransferEnd, withTestArea());
-    StepProgress();
     if (next == TransferComplete) {
+        // Every planned block has gone out: the write is complete.
+        ShowProgressPercent(100);
         EndTransfer();
         return;
     }
+    StepProgress();
     TransferAddress = next;
     sendWriteAt(next);
 }
@@ -381,7 +386,11 @@ void LinkSession::SendNextWriteBlock()
 void LinkSession::StepProgress()
 {
     ++TransferBlocksDone;
-    const int percent = TransferPercent();
+    ShowProgressPercent(TransferPercent());
+}
+
+void LinkSession::ShowProgressPercent(int percent)
+{
     if (percent == ProgressPercent)
         return;
     ProgressPercent = percent;

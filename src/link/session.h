@@ -70,7 +70,8 @@ public:
     // port cannot be opened: then the port message has been shown).
     bool StartSession();
     // After the command's confirmation and planning of a read or write: shows
-    // the progress dialog and sends the first request.
+    // the progress dialog and sends the first request. A write in factory mode
+    // adds the test area's blocks to the planned total.
     void BeginTransfer();
     // Closes the port of a session that was started but not begun (Cancel at
     // the confirmation, a failed conversion); CommOperation := 0.
@@ -114,6 +115,7 @@ private:
     void sendReadAt(qint32 address);
     void sendWriteAt(qint32 address);
     void StepProgress();
+    void ShowProgressPercent(int percent);
     void EndTransfer();
     void RestartSession();
     void SendEndRequest();

@@ -9,13 +9,22 @@
 #include "data/texthelpers.h"
 #include "link/testdata.h"
 #include "link/ui/frmcomset.h"
+#include "dialogs/frmalert.h"
+#include "dialogs/frmcommubook.h"
+#include "dialogs/frmscan.h"
+#include "dialogs/frmtonetips.h"
+#include "editors/frmoption.h"
 #include "link/ui/frmtestdata.h"
 #include "platform/messageservice.h"
+#include "report/frmprintlist.h"
 #include "shell/frmabout.h"
+#include "shell/frmfunbtn.h"
 #include "shell/frmlanguage.h"
 #include "shell/frmmodel.h"
-#include "shell/laterdialogs.h"
 #include "shell/radiocommands.h"
+#include "signalling/frm2tone.h"
+#include "signalling/frm5tone.h"
+#include "signalling/frmdtmf.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -44,9 +53,22 @@ void Redraw()
         g_host->ShowListByData();
 }
 
-void ShowLater(LaterDialog dialog)
+// Shows dialog D modally over the main window.
+template <class D>
+void ShowModally()
 {
-    ShowLaterDialog(dialog, HostWindow());
+    D dialog(HostWindow());
+    dialog.exec();
+}
+
+// The function-key picker the options dialog opens from its key pictures:
+// primed with the key's digit, it gives back the digit chosen.
+int PickFunctionKey(QWidget* parent, int primed)
+{
+    PickedDigit = primed;
+    FrmFunBTN picker(parent);
+    picker.exec();
+    return PickedDigit;
 }
 
 // The view toggles: the bar is shown exactly when its item is checked.
@@ -201,7 +223,7 @@ bool mnuFileSaveAs_Click()
 
 void mnuFilePrint_Click()
 {
-    ShowLater(LaterDialog::Print);
+    ShowModally<FrmPrintList>();
 }
 
 void mnuFileExit_Click()
@@ -228,37 +250,38 @@ void mnuEditCH_Click()
 
 void MnuViewSetMode_Click()
 {
-    ShowLater(LaterDialog::FunctionOptions);
+    FrmOption::SetKeyPicker(PickFunctionKey);
+    ShowModally<FrmOption>();
 }
 
 void MnuViewDTMF_Click()
 {
-    ShowLater(LaterDialog::Dtmf);
+    ShowModally<FrmDTMF>();
 }
 
 void MnuView2Tone_Click()
 {
-    ShowLater(LaterDialog::TwoTone);
+    ShowModally<Frm2Tone>();
 }
 
 void MnuView5Tone_Click()
 {
-    ShowLater(LaterDialog::FiveTone);
+    ShowModally<Frm5Tone>();
 }
 
 void MnuViewScan_Click()
 {
-    ShowLater(LaterDialog::Scan);
+    ShowModally<FrmScan>();
 }
 
 void MnuViewAlert_Click()
 {
-    ShowLater(LaterDialog::Alarm);
+    ShowModally<FrmAlert>();
 }
 
 void MnuViewToneTip_Click()
 {
-    ShowLater(LaterDialog::RogerBeep);
+    ShowModally<FrmToneTips>();
     // The two roger-beep pattern columns follow the edited patterns.
     if (g_host) {
         g_host->ReShowCols(4);
@@ -268,7 +291,7 @@ void MnuViewToneTip_Click()
 
 void MnuCommBook_Click()
 {
-    ShowLater(LaterDialog::CommBook);
+    ShowModally<FrmCommuBook>();
 }
 
 void MnuEMg_Click()

@@ -12,7 +12,6 @@
 #include "platform/ui/textboxhook.h"
 #include "data/cellformat.h"
 #include "shell/commands.h"
-#include "shell/laterdialogs.h"
 #include "data/ui/flexgrid.h"
 #include "shell/gridstate.h"
 #include "variants/variant.h"

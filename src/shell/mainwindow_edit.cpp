@@ -6,9 +6,9 @@
 #include "data/channeltable.h"
 #include "data/freqtext.h"
 #include "data/state.h"
+#include "editors/frmchedit.h"
 #include "platform/messageservice.h"
 #include "data/ui/combohelpers.h"
-#include "shell/laterdialogs.h"
 #include "data/ui/flexgrid.h"
 #include "shell/gridstate.h"
 
@@ -50,7 +50,10 @@ void FrmMain::MSFlexGrid1_DblClick(int index)
             ChannelGridRow = row;
             ChannelGridCol = col;
             CurrentChannelNo = row;
-            ShowLaterDialog(LaterDialog::ChannelEdit, this);
+            // OK in the editor changed the channel CurrentChannelNo: redraw its row.
+            FrmCHEdit editor(this);
+            if (editor.exec() == QDialog::Accepted)
+                ReShowGrid(0, CurrentChannelNo);
         }
         return;
     }

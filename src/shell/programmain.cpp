@@ -1,7 +1,6 @@
 #include "shell/programmain.h"
 
 #include "platform/ui/qtmessageservice.h"
-#include "shell/laterdialogs.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "variants/variant.h"
@@ -19,7 +18,6 @@ int ProgramMain(int argc, char* argv[], std::function<void(QWidget*)> onShown)
     // Start-up chooses the language, and with it the language of Qt's own
     // texts.
     RunStartup();
-    InstallLaterDialogs();
 
     FrmMain w;
     RestoreMainWindowPosition(&w);

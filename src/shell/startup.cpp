@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "data/datafile.h"
 #include "data/defaults.h"
 #include "data/freqtext.h"
 #include "data/langtext.h"

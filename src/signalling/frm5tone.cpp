@@ -89,12 +89,6 @@ Frm5Tone::~Frm5Tone()
         UnhookTextBox(box);
 }
 
-void Frm5Tone::ShowModal(QWidget* parent)
-{
-    Frm5Tone dialog(parent);
-    dialog.exec();
-}
-
 void Frm5Tone::setCaptions()
 {
     setWindowTitle(OptionText(60052));

@@ -31,9 +31,6 @@ public:
     explicit Frm5Tone(QWidget* parent = nullptr);
     ~Frm5Tone() override;
 
-    // Shows a new dialog modally (the main window's 5-tone command).
-    static void ShowModal(QWidget* parent);
-
     // The grid row and column of the open in-cell editor (row 0: none).
     int CurTone5Row = 0;
     int CurTone5Col = 0;

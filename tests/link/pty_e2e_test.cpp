@@ -57,7 +57,7 @@ TEST_F(PtyEndToEnd, FullWriteThenFullReadOfARadio)
     EnteredPassWord = QStringLiteral("77");
     session.setReplyTimeout(2000);
     serve();
-    FillFullRadioData();
+    FillFullData();
     const ChannelTableArray sent = ChannelTable;
     ASSERT_TRUE(run(CommWrite));
     EXPECT_EQ(Script().texts(), QStringList{text(2005)});
@@ -95,7 +95,7 @@ TEST_F(PtyEndToEnd, FaultyRadio)
                "long:read:400", "drop:write:50:2", "corrupt:write:60", "noend"});
     session.setReplyTimeout(150);
     serve();
-    FillFullRadioData();
+    FillFullData();
     ASSERT_TRUE(run(CommWrite));
     ui = ScriptedSessionUi();
     ASSERT_TRUE(run(CommRead));
@@ -160,7 +160,7 @@ TEST_F(PtyEndToEnd, RadioSimTool)
     ASSERT_TRUE(ComPortNumber.startsWith(QStringLiteral("/dev/")));
 
     EnteredPassWord = QStringLiteral("12");
-    FillFullRadioData();
+    FillFullData();
     ASSERT_TRUE(run(CommWrite));
     tool.terminate();
     ASSERT_TRUE(tool.waitForFinished(5000));
@@ -198,7 +198,7 @@ TEST_F(PtyEndToEnd, RadioSimToolFullRadioIsOfItsBand)
     ASSERT_TRUE(ok);
     ASSERT_EQ(BandIndex, 3);
     const ChannelTableArray read = ChannelTable;
-    FillFullRadioData();
+    FillFullData();
     for (int i = 0; i < 513; ++i)
         ASSERT_EQ(read[size_t(i)].RxFreq, ChannelTable[size_t(i)].RxFreq) << i;
 }

@@ -89,7 +89,7 @@ protected:
         } else {
             EXPECT_EQ(unique(radio.addresses(Req::Write)), fullWriteOrder());
             expectRadioHoldsTheImage(fullWriteOrder());
-            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
+            EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
         }
     }
     // A full read from a full radio, or a full write to a blank one, with a
@@ -100,7 +100,7 @@ protected:
         if (op == CommRead)
             loadFullRadio();
         else
-            FillFullRadioData();
+            FillFullData();
         ui = ScriptedSessionUi();
     }
     void clearRecords()
@@ -168,7 +168,7 @@ TEST_F(SessionRun, ReadOfAFullRadioFillsTheRecords)
 
 TEST_F(SessionRun, WriteOfAFullRadio)
 {
-    FillFullRadioData();
+    FillFullData();
     ASSERT_TRUE(run(CommWrite));
     EXPECT_EQ(radio.addresses(Req::Write), fullWriteOrder());
     expectRadioHoldsTheImage(fullWriteOrder());
@@ -177,7 +177,8 @@ TEST_F(SessionRun, WriteOfAFullRadio)
     EXPECT_EQ(ui.values.first(), 0);
     EXPECT_EQ(ui.values.last(), 100);
     EXPECT_EQ(ui.values.count(100), 1);
-    EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal + 1);
+    EXPECT_EQ(TransferBlocksDone, TransferBlocksTotal);
+    EXPECT_EQ(TransferBlocksTotal, 1082);
     EXPECT_EQ(ui.closes, 1);
     EXPECT_EQ(ui.redraws, 0);
 }
@@ -237,7 +238,7 @@ TEST_F(SessionRun, EndSessionOrder)
         for (int i = 0; i < 256; ++i)
             radio.memory()[0x7A00 + i] = char(0x30 + i % 40);
         radio.setPassword("");
-        FillFullRadioData();
+        FillFullData();
         BandIndex = 3;
         DataFileName = QStringLiteral("old.dat");
         EmbeddedInfo = EmbeddedInfoRecord{};
@@ -321,7 +322,7 @@ TEST_F(SessionRun, WrongIdentityEndsTheOperationAndChangesNothing)
         radio.model = c.model;
         radio.version = c.version;
         radio.bandByte = c.bandByte;
-        FillFullRadioData();
+        FillFullData();
         const ChannelTableArray before = ChannelTable;
         ModelString = QStringLiteral("ZR512H");
         VersionString = QStringLiteral("V100");
@@ -349,7 +350,7 @@ TEST_F(SessionRun, IdentifyReplyArrivingWhileTheIdentityMessageIsOpenIsIgnored)
     ModalMessages boxes(200);
     radio.model = "ZR512L";
     useFaults({"duplicate:identify:1:1:50"});
-    FillFullRadioData();
+    FillFullData();
     EXPECT_FALSE(run(CommWrite));
     EXPECT_EQ(Script().texts(), (QStringList{InLanguage(MessageTable.ModelWrongText), text(2007)}));
     EXPECT_EQ(radio.count(Req::Identify), 1);
@@ -388,7 +389,7 @@ TEST_F(SessionRun, PasswordQuestion)
         radio.clearLog();
         radio.setPassword(c.radioPassword);
         EnteredPassWord = c.entered;
-        FillFullRadioData();
+        FillFullData();
         ui = ScriptedSessionUi();
         ui.typed.append(c.typed);
         EXPECT_EQ(run(CommWrite), c.success);
@@ -534,7 +535,7 @@ TEST_F(SessionRun, AChatteringLineHoldsTheNextRequestUpForAWhileOnly)
     } line{&radio};
     session.setTransport(&line);
     fastTimeouts();
-    FillFullRadioData();
+    FillFullData();
     useFaults({"drop:write:5"});
     QElapsedTimer quietWait;
     qint64 held = -1;
@@ -607,7 +608,7 @@ TEST_F(SessionRun, ThreeLostRepliesAskRetryOrCancel)
             RadioData.ChannelCount = 0;
             DataFileName = QStringLiteral("old.dat");
         } else {
-            FillFullRadioData();
+            FillFullData();
         }
         ui = ScriptedSessionUi();
         EXPECT_EQ(run(c.op), c.success);
@@ -696,7 +697,7 @@ TEST_F(SessionRun, EmbeddedReadRetryAsksForTheUnansweredBlockAgain)
 TEST_F(SessionRun, HandshakeLostThreeTimesThenRetry)
 {
     fastTimeouts();
-    FillFullRadioData();
+    FillFullData();
     useFaults({"drop:program:1:3"});
     Script().queueAnswer(MessageService::Answer::Retry);
     bool openDuringQuestion = true;
@@ -752,7 +753,7 @@ TEST_F(SessionRun, BytesArrivingWhileTheRetryQuestionIsOpenAreIgnored)
 TEST_F(SessionRun, MissingAnswerToEndStillSucceeds)
 {
     fastTimeouts();
-    FillFullRadioData();
+    FillFullData();
     useFaults({"noend"});
     ASSERT_TRUE(run(CommWrite));
     EXPECT_EQ(radio.count(Req::End), 3);
@@ -775,7 +776,7 @@ TEST_F(SessionRun, PortFailures)
 
     // A frame cannot be sent in the middle of a write.
     Script().clear();
-    FillFullRadioData();
+    FillFullData();
     transport.failWritesFrom = transport.writes + 30;
     EXPECT_FALSE(run(CommWrite));
     EXPECT_EQ(Script().texts(), (QStringList{port, text(2007)}));
@@ -811,7 +812,7 @@ TEST_F(SessionRun, PortFailures)
 TEST_F(SessionRun, NothingIsSentAfterAFrameCouldNotBeSent)
 {
     ModalMessages boxes(200);
-    FillFullRadioData();
+    FillFullData();
     useFaults({"duplicate:write:20:1:50"});
     // "PROGRAM", identify, the password block and 20 blocks go out; the 21st block fails.
     const int before = transport.writes;
@@ -900,4 +901,38 @@ TEST_F(SessionRun, TestAreaTravelsInFactoryMode)
     ui = ScriptedSessionUi();
     ASSERT_TRUE(run(CommEmbeddedRead));
     EXPECT_EQ(radio.addresses(Req::Read).last(), 0x7AF0);
+}
+
+// The progress counts every block that goes out, the test area's too in
+// factory mode, and never counts past its total.
+TEST_F(SessionRun, ProgressCountsEveryBlockSentAndNeverPassesItsTotal)
+{
+    const struct {
+        int op;
+        int testMode;
+        int blocks;     // counted blocks: read pass 2 or the write
+        int lastValue;  // the progress bar at the end
+    } cases[] = {
+        {CommRead, 0, 1077, 99},
+        {CommRead, 1, 1079, 99},
+        {CommWrite, 0, 1082, 100},
+        {CommWrite, 1, 1084, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "op " << c.op << " test mode " << c.testMode);
+        TestModeOn = c.testMode;
+        prepareFullTransfer(c.op);
+        radio.clearLog();
+        ASSERT_TRUE(run(c.op));
+        const QList<int> sent = radio.addresses(c.op == CommRead ? Req::Read : Req::Write);
+        // A read's first five requests are pass 1, which counts nothing.
+        const int counted = int(sent.size()) - (c.op == CommRead ? 5 : 0);
+        EXPECT_EQ(counted, c.blocks);
+        EXPECT_EQ(TransferBlocksTotal, c.blocks);
+        EXPECT_EQ(TransferBlocksDone, c.blocks);
+        ASSERT_FALSE(ui.values.isEmpty());
+        EXPECT_EQ(ui.values.last(), c.lastValue);
+        EXPECT_TRUE(std::is_sorted(ui.values.begin(), ui.values.end()));
+        EXPECT_EQ(ui.values.count(100), c.lastValue == 100 ? 1 : 0);
+    }
 }

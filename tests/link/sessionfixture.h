@@ -204,7 +204,7 @@ protected:
     // The radio's memory as the full radio data encode it.
     void loadFullRadio()
     {
-        FillFullRadioData();
+        FillFullData();
         ASSERT_TRUE(PutRecordsIntoRadio(radio));
         fullImage = RadioImage;
     }

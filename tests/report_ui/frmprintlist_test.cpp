@@ -226,7 +226,6 @@ TEST_F(PrintListTest, SetOpensThePrinterSetUp)
 
 TEST_F(PrintListTest, ThePrintCommandOfTheMainWindowOpensTheDialog)
 {
-    InstallLaterDialogs();
     FrmMain w;
     QAction* print = w.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
     ASSERT_TRUE(print);

@@ -7,7 +7,7 @@
 #include "link/linkstate.h"
 #include "link/testdata.h"
 #include "shell/commands.h"
-#include "shell/laterdialogs.h"
+#include "support/modal.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -244,53 +244,36 @@ TEST_F(Commands, ClosingTheMainWindowAsksWhileModified)
     }
 }
 
-TEST_F(Commands, TreeNodesAndLaterDialogs)
+TEST_F(Commands, TreeNodesShowGridsAndOpenDialogs)
 {
-    QStringList shown;
-    const struct {
-        LaterDialog dialog;
-        const char* name;
-    } later[] = {{LaterDialog::FunctionOptions, "options"}, {LaterDialog::RogerBeep, "roger"},
-                 {LaterDialog::Dtmf, "dtmf"},  {LaterDialog::CommBook, "book"},
-                 {LaterDialog::Scan, "scan"},  {LaterDialog::Alarm, "alarm"}};
-    for (const auto& l : later)
-        RegisterLaterDialog(l.dialog, [&shown, n = QLatin1String(l.name)](QWidget* parent) {
-            EXPECT_EQ(parent, Host()->HostWidget());
-            shown << n;
-        });
-
     const struct {
         const char* key;
         QStringList calls;
-        QStringList dialogs;
+        const char* dialog;  // the modal dialog the node opens over the main window
     } cases[] = {
-        {"N0", {"HideCellEditors"}, {}},
-        {"N1", {"HideCellEditors", "ShowGrid 0"}, {}},
-        {"N2", {"HideCellEditors", "ShowGrid 1"}, {}},
-        {"N3", {"HideCellEditors", "ShowGrid 2"}, {}},
-        {"N4", {"HideCellEditors"}, {"options"}},
-        {"N5", {"HideCellEditors"}, {"dtmf"}},
-        {"N8", {"HideCellEditors"}, {"book"}},
-        {"N10", {"HideCellEditors"}, {"scan"}},
-        {"N11", {"HideCellEditors"}, {"alarm"}},
-        {"N15", {"HideCellEditors", "ReShowCols 4", "ReShowCols 6"}, {"roger"}},
+        {"N0", {"HideCellEditors"}, ""},
+        {"N1", {"HideCellEditors", "ShowGrid 0"}, ""},
+        {"N2", {"HideCellEditors", "ShowGrid 1"}, ""},
+        {"N3", {"HideCellEditors", "ShowGrid 2"}, ""},
+        {"N4", {"HideCellEditors"}, "FrmOption"},
+        {"N5", {"HideCellEditors"}, "FrmDTMF"},
+        {"N6", {"HideCellEditors"}, "Frm2Tone"},
+        {"N7", {"HideCellEditors"}, "Frm5Tone"},
+        {"N8", {"HideCellEditors"}, "FrmCommuBook"},
+        {"N10", {"HideCellEditors"}, "FrmScan"},
+        {"N11", {"HideCellEditors"}, "FrmAlert"},
+        {"N15", {"HideCellEditors", "ReShowCols 4", "ReShowCols 6"}, "FrmToneTips"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         host->calls.clear();
-        shown.clear();
-        tvTreeView_NodeClick(QLatin1String(c.key));
+        const OpenedModal opened = ModalOpenedBy([&c] { tvTreeView_NodeClick(QLatin1String(c.key)); });
         EXPECT_EQ(host->calls, c.calls);
-        EXPECT_EQ(shown, c.dialogs);
+        EXPECT_EQ(opened.name, QLatin1String(c.dialog));
+        if (!opened.name.isEmpty()) {
+            EXPECT_EQ(opened.parent, Host()->HostWidget());
+        }
     }
-    for (const auto& l : later)
-        RegisterLaterDialog(l.dialog, {});
-
-    // Unregistered dialogs show nothing at all.
-    host->calls.clear();
-    MnuView2Tone_Click();
-    mnuFilePrint_Click();
-    EXPECT_TRUE(host->calls.isEmpty());
     EXPECT_TRUE(Script().shown.isEmpty());
 }
 

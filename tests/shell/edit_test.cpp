@@ -3,33 +3,50 @@
 #include "shellfixture.h"
 
 #include "data/modifiedcheck.h"
+#include "editors/frmchedit.h"
 #include "link/linkstate.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
 int g_editorCalls = 0;
 int g_editorChannel = 0;
 
-void RegisterEditorSpy()
-{
-    g_editorCalls = 0;
-    g_editorChannel = 0;
-    RegisterLaterDialog(LaterDialog::ChannelEdit, [](QWidget*) {
-        ++g_editorCalls;
-        g_editorChannel = CurrentChannelNo;
-    });
-}
+// While it lives: counts the channel editors that open, with the channel
+// each opened for, and closes each unchanged once it is up.
+class EditorSpy : public QObject {
+public:
+    EditorSpy()
+    {
+        g_editorCalls = 0;
+        g_editorChannel = 0;
+        qApp->installEventFilter(this);
+    }
+    ~EditorSpy() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* editor = qobject_cast<FrmCHEdit*>(watched);
+        if (editor && event->type() == QEvent::Show) {
+            ++g_editorCalls;
+            g_editorChannel = CurrentChannelNo;
+            QTimer::singleShot(0, editor, [editor] { editor->done(QDialog::Rejected); });
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
 TEST_F(ShellTest, DoubleClickAndEnterOpenTheChannelEditorForTheRow)
 {
     open();
-    RegisterEditorSpy();
+    EditorSpy spy;
     grid(0)->SetCurrentCell(40, 3);
     w->MSFlexGrid1_DblClick(0);
     EXPECT_EQ(g_editorCalls, 1);
@@ -63,7 +80,7 @@ TEST_F(ShellTest, ChannelCommandBeforeAnyClickEditsChannelOne)
 {
     // Both grids start on their first cell, so Edit > Channel acts at once.
     open();
-    RegisterEditorSpy();
+    EditorSpy spy;
     EXPECT_EQ(grid(0)->Row(), 1);
     EXPECT_EQ(grid(0)->Col(), 1);
     EXPECT_EQ(grid(2)->Row(), 1);

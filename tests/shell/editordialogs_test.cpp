@@ -5,6 +5,7 @@
 #include "data/modifiedcheck.h"
 #include "editors/frmchedit.h"
 #include "editors/frmoption.h"
+#include "shell/frmfunbtn.h"
 
 #include "support/modal.h"
 
@@ -14,19 +15,7 @@
 
 namespace {
 
-class EditorDialogsTest : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        InstallLaterDialogs();
-    }
-    void TearDown() override
-    {
-        RegisterLaterDialog(LaterDialog::FunctionOptions, nullptr);
-        ShellTest::TearDown();
-    }
-};
+class EditorDialogsTest : public ShellTest {};
 
 }  // namespace
 
@@ -66,9 +55,17 @@ TEST_F(EditorDialogsTest, OkInTheChannelEditorRedrawsTheRowAndTheDataCountAsModi
 
 TEST_F(EditorDialogsTest, TheMenuItemAndTheTreeNodeOpenTheFunctionOptions)
 {
+    RadioData.Signalling.Options.PowerOnPassword = "12";
     open();
     WhenModalOpens<FrmOption>([](FrmOption& d) {
         d.Check1[3]->setChecked(true);
+        // A key picture opens the function-key picker over the dialog.
+        WhenModalOpens<FrmFunBTN>([&d](FrmFunBTN& picker) {
+            EXPECT_EQ(picker.parentWidget(), &d);
+            picker.Picture1_Click(4);
+        });
+        d.Picture1_Click(1);
+        EXPECT_EQ(d.Text2->text(), QStringLiteral("14"));
         d.CommandOK->click();
     });
     w->Action(QStringLiteral("MnuViewSetMode"))->trigger();

@@ -97,7 +97,7 @@ TEST_F(MainJob, ReadSaveNewOpenWrite)
 
         // Radio A holds the full radio data; the grids as they show them.
         RadioSim radioA;
-        FillFullRadioData();
+        FillFullData();
         ASSERT_TRUE(PutRecordsIntoRadio(radioA));
         radioA.bandByte = BandIndex;
 
@@ -231,7 +231,7 @@ TEST_F(MainJob, AFailedWriteConversionSendsNothingAndTheNextWriteRuns)
     ASSERT_TRUE(pty.open(&error)) << error.toStdString();
     pty.start();
     ComPortNumber = pty.path();
-    FillFullRadioData();
+    FillFullData();
     const qint16 bandwidth = ChannelTable[1].Bandwidth;
     ChannelTable[1].Bandwidth = 4;  // wider than the image's field
 

@@ -2,6 +2,8 @@
 // active window, with real message boxes where a box takes the focus.
 #include "shellfixture.h"
 
+#include "support/modal.h"
+
 #include <QMessageBox>
 #include <QTest>
 #include <QMouseEvent>
@@ -37,8 +39,6 @@ protected:
     void TearDown() override
     {
         SetMessageService(&Script());
-        for (LaterDialog d : {LaterDialog::FunctionOptions, LaterDialog::RogerBeep})
-            RegisterLaterDialog(d, {});
         ShellTest::TearDown();
     }
 
@@ -229,8 +229,6 @@ TEST_F(Keyboard, EnterOrF2OnAnFmPresetCellOpensItsEditor)
 TEST_F(Keyboard, TreeNodesAreChosenWithEnterOrSpaceNeverByPassingThem)
 {
     QStringList shown;
-    RegisterLaterDialog(LaterDialog::FunctionOptions, [&shown](QWidget*) { shown << "options"; });
-    RegisterLaterDialog(LaterDialog::RogerBeep, [&shown](QWidget*) { shown << "roger"; });
     openActive();
     QTreeWidget* tree = w->TreeView();
     tree->setFocus();
@@ -252,17 +250,19 @@ TEST_F(Keyboard, TreeNodesAreChosenWithEnterOrSpaceNeverByPassingThem)
         {Qt::Key_Down, {}, "N15", "", 0},
         {Qt::Key_Down, {}, "N9", "", 0},
         {Qt::Key_Up, {}, "N15", "", 0},
-        {Qt::Key_Return, {}, "N15", "roger", 0},
-        {Qt::Key_Up, {}, "N4", "roger", 0},
-        {Qt::Key_Space, {}, "N4", "roger options", 0},
-        {Qt::Key_Up, {}, "N3", "roger options", 0},
-        {Qt::Key_Return, {}, "N3", "roger options", 2},
-        {Qt::Key_Up, {}, "N1", "roger options", 2},
-        {Qt::Key_Enter, Qt::KeypadModifier, "N1", "roger options", 0},
+        {Qt::Key_Return, {}, "N15", "FrmToneTips", 0},
+        {Qt::Key_Up, {}, "N4", "FrmToneTips", 0},
+        {Qt::Key_Space, {}, "N4", "FrmToneTips FrmOption", 0},
+        {Qt::Key_Up, {}, "N3", "FrmToneTips FrmOption", 0},
+        {Qt::Key_Return, {}, "N3", "FrmToneTips FrmOption", 2},
+        {Qt::Key_Up, {}, "N1", "FrmToneTips FrmOption", 2},
+        {Qt::Key_Enter, Qt::KeypadModifier, "N1", "FrmToneTips FrmOption", 0},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.node);
-        QTest::keyClick(tree, s.key, s.modifiers);
+        const OpenedModal opened = ModalOpenedBy([&] { QTest::keyClick(tree, s.key, s.modifiers); });
+        if (!opened.name.isEmpty())
+            shown << opened.name;
         EXPECT_EQ(currentNode(), QLatin1String(s.node));
         EXPECT_EQ(shown.join(' '), QLatin1String(s.dialogs));
         EXPECT_EQ(w->VisibleGridIndex(), s.grid);

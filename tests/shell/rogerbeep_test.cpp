@@ -18,7 +18,6 @@ TEST_F(ShellTest, RogerBeepEditorSwitchesAPatternOffAndTheGridFollows)
     ChannelTable[1].RogerPattern = 5;
     PrepareFileCopy();
     open();
-    InstallLaterDialogs();
     const int row = ChannelTable[1].ChannelNo;
     EXPECT_EQ(cell(0, row, 4), "5");
     EXPECT_EQ(cell(0, row, 6), "5");

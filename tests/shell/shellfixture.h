@@ -12,7 +12,6 @@
 #include "platform/programfolder.h"
 #include "data/ui/flexgrid.h"
 #include "shell/gridstate.h"
-#include "shell/laterdialogs.h"
 #include "shell/mainwindow.h"
 #include "support/freshdata.h"
 #include "support/qtprint.h"
@@ -49,7 +48,6 @@ protected:
     void TearDown() override
     {
         w.reset();
-        RegisterLaterDialog(LaterDialog::ChannelEdit, nullptr);
         UseLanguage(1);
     }
 

@@ -4,6 +4,7 @@
 // the test programs that link the data layer.
 
 #include "data/channeltable.h"
+#include "data/datafile.h"
 #include "data/defaults.h"
 #include "data/langtext.h"
 #include "data/messages.h"

@@ -44,3 +44,28 @@ void WhenModalOpens(std::function<void(D&)> act)
         }
     });
 }
+
+// What `action` opened as a modal window: its object name and parent, the
+// name empty when nothing opened. The window is closed once it is up, without
+// its own close handling, so nothing it would store is stored.
+struct OpenedModal {
+    QString name;
+    QWidget* parent = nullptr;
+};
+inline OpenedModal ModalOpenedBy(const std::function<void()>& action)
+{
+    OpenedModal opened;
+    bool looked = false;
+    QTimer::singleShot(0, [&opened, &looked] {
+        looked = true;
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = {modal->objectName(), modal->parentWidget()};
+            EndModal(modal);
+        }
+    });
+    action();
+    // Nothing opened: the look comes on the next pass of the event loop.
+    while (!looked)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return opened;
+}

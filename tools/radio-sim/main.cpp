@@ -46,7 +46,7 @@ bool fillFullRadio(RadioSim& radio)
     RadioBand = radio.bandByte;
     RadioBandText = BandTextOf(radio.bandByte);
     ApplyRadioBand();
-    FillFullRadioData();
+    FillFullData();
     if (!PutRecordsIntoRadio(radio))
         return false;
 

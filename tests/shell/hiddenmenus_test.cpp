@@ -1,6 +1,8 @@
-// The scan, alarm and communication-book dialogs are reached through their
-// menu items, which the main window keeps hidden, and store on OK.
+// The settings and signalling dialogs are reached through their menu items,
+// which the main window keeps hidden, open modally over it and store on OK.
 #include "shellfixture.h"
+
+#include "signalling/frm5tone.h"
 
 #include "support/modal.h"
 
@@ -8,16 +10,6 @@
 #include <QPushButton>
 
 namespace {
-
-class LaterDialogs : public ShellTest {
-protected:
-    void TearDown() override
-    {
-        for (LaterDialog d : {LaterDialog::Scan, LaterDialog::Alarm, LaterDialog::CommBook})
-            RegisterLaterDialog(d, nullptr);
-        ShellTest::TearDown();
-    }
-};
 
 // Presses `button` of the next modal dialog once it is shown; records its name.
 void PressInNextModal(const char* button, QString* name)
@@ -32,9 +24,8 @@ void PressInNextModal(const char* button, QString* name)
 
 }  // namespace
 
-TEST_F(LaterDialogs, HiddenMenuItemsOpenTheirDialogs)
+TEST_F(ShellTest, HiddenMenuItemsOpenTheirDialogs)
 {
-    InstallLaterDialogs();
     FrmMain& main = open();
     RadioData.Signalling.Scan.ScanEntryTone = 2;  // loading corrects it
     RadioData.Signalling.Alert.AlarmTime = 0;     // OK stores what is shown
@@ -66,4 +57,20 @@ TEST_F(LaterDialogs, HiddenMenuItemsOpenTheirDialogs)
     EXPECT_EQ(RadioData.CommBook[0].BookCallId.raw(), QByteArray("1    "));
     EXPECT_EQ(RadioData.Signalling.TwoTone.EncodeSetting3, 10);
     EXPECT_TRUE(Script().shown.isEmpty());
+}
+
+TEST_F(ShellTest, FiveToneMenuItemOpensTheDialogModally)
+{
+    open();
+    EXPECT_FALSE(w->Action("MnuView5Tone")->isVisible());
+    RadioData.Signalling.FiveTone.OwnId = "24680";
+    bool opened = false;
+    WhenModalOpens<Frm5Tone>([&](Frm5Tone& d) {
+        opened = true;
+        EXPECT_EQ(d.parentWidget(), w.get());
+        EXPECT_EQ(d.Text2->text(), QStringLiteral("24680"));
+        d.CommandCancel_Click();
+    });
+    w->Action("MnuView5Tone")->trigger();
+    EXPECT_TRUE(opened);
 }
