@@ -30,9 +30,10 @@ for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 
 # --- File-failure test environments ----------------------------------------
 # A 128 KiB tmpfs for the full-disk cases, and ZR_REQUIRE_TEST_ENV=1 so those
-# cases and the unprivileged pass fail, not skip, when they cannot run.
-# Removed on exit, also when a step fails (one EXIT trap stops the sound
-# server too).
+# cases and the unprivileged pass fail, not skip, when they cannot run. Root
+# mounts it here; for anyone else each ctest runs in a user and mount
+# namespace that mounts it (zr_file_env_run). Removed on exit, also when a
+# step fails (one EXIT trap stops the sound server too).
 source scripts/file-test-env.sh
 trap 'zr_stop_sound; zr_file_env_cleanup' EXIT
 zr_file_env_setup
@@ -40,11 +41,11 @@ zr_file_env_setup
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600
+zr_file_env_run ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZR_SANITIZE=ON -DZR_BUILD_BENCH=OFF
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
+zr_file_env_run ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Runs the unprivileged cases (gtest filter *Unprivileged*) of the given test
-# programs as uid 65534 through setpriv, with a scratch folder that user owns
-# (programs without such cases are passed over; at least one must have some):
-# permission failures never show as root. ctest runs it; it needs root.
-# The programs are copied to a folder that user can reach (the build may lie
-# below a folder only root may enter); each must run its cases and skip none.
-# Without root or setpriv it skips (exit 77), unless ZR_REQUIRE_TEST_ENV=1.
+# programs as a user without root's rights, with a scratch folder that user
+# owns (programs without such cases are passed over; at least one must have
+# some): permission failures never show as root. ctest runs it.
+# Run by root, the cases run as uid 65534 through setpriv; the programs are
+# copied to a folder that user can reach (the build may lie below a folder
+# only root may enter). Run by anyone else, they run as that user. Each
+# program must run its cases and skip none.
+# Root without setpriv skips (exit 77), unless ZR_REQUIRE_TEST_ENV=1.
 set -uo pipefail
 
-uid=65534
-if [[ $(id -u) -ne 0 ]] || ! command -v setpriv >/dev/null; then
-  if [[ "${ZR_REQUIRE_TEST_ENV:-}" == 1 ]]; then
-    echo "the unprivileged pass needs root and setpriv" >&2
-    exit 1
+as_user=()
+if [[ $(id -u) -eq 0 ]]; then
+  uid=65534
+  if ! command -v setpriv >/dev/null; then
+    if [[ "${ZR_REQUIRE_TEST_ENV:-}" == 1 ]]; then
+      echo "the unprivileged pass needs setpriv when run as root" >&2
+      exit 1
+    fi
+    echo "skipped: the unprivileged pass needs setpriv when run as root"
+    exit 77
   fi
-  echo "skipped: the unprivileged pass needs root and setpriv"
-  exit 77
+  as_user=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
+else
+  uid="$(id -u)"
 fi
 
 root="$(mktemp -d /tmp/zr-unprivileged.XXXXXX)" || exit 1
@@ -24,8 +32,8 @@ chmod 755 "$root"
 bin="$root/bin"
 scratch="$root/scratch"
 mkdir "$bin" "$scratch"
-chown "$uid:$uid" "$scratch"
 chmod 700 "$scratch"
+[[ ${#as_user[@]} -eq 0 ]] || chown "$uid:$uid" "$scratch"
 
 # Under the sanitizers: the leak checker's suppressions file may lie where
 # the user cannot read it, and leaks are checked in the root pass anyway.
@@ -42,12 +50,16 @@ for program in "$@"; do
   QT_QPA_PLATFORM=offscreen "$program" --gtest_list_tests --gtest_filter='*Unprivileged*' 2>/dev/null \
     | grep -q '^  ' || continue
   ran=$((ran + 1))
-  install -m 755 "$program" "$bin/$name"
+  run="$program"
+  if [[ ${#as_user[@]} -gt 0 ]]; then
+    run="$bin/$name"
+    install -m 755 "$program" "$run"
+  fi
   echo "== $name: unprivileged cases as uid $uid"
-  out="$(cd "$scratch" && setpriv --reuid="$uid" --regid="$uid" --clear-groups \
+  out="$(cd "$scratch" && "${as_user[@]}" \
       env HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config" XDG_RUNTIME_DIR="$scratch" TMPDIR="$scratch" \
       ZR_UNPRIVILEGED_DIR="$scratch" ZR_REQUIRE_TEST_ENV=1 QT_QPA_PLATFORM=offscreen "${san_env[@]}" \
-      "$bin/$name" --gtest_filter='*Unprivileged*' 2>&1)"
+      "$run" --gtest_filter='*Unprivileged*' 2>&1)"
   rc=$?
   echo "$out" | grep -E '^\[ *(OK|PASSED|SKIPPED|FAILED) *\]'
   if [[ $rc -ne 0 ]] || ! grep -qE '^\[  PASSED  \] [1-9][0-9]* test' <<<"$out" \

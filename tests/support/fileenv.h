@@ -2,7 +2,8 @@
 // The environments of the file-failure tests, which scripts/test.sh prepares:
 //   ZR_FULL_DISK_DIR     a folder on a 128 KiB tmpfs of its own;
 //   ZR_UNPRIVILEGED_DIR  a scratch folder owned by the unprivileged user the
-//                        test program then runs as;
+//                        test program then runs as (the user running the
+//                        script, or uid 65534 when that is root);
 //   ZR_REQUIRE_TEST_ENV  "1": a missing environment fails the test instead of
 //                        skipping it, so the script never passes without them.
 // Run by hand without them, those tests skip.
@@ -24,8 +25,9 @@ bool TestEnvironmentRequired();
         }                                                                         \
     } while (0)
 
-// The unprivileged cases run in scripts/test.sh's own pass under another
-// user; run as root (whom no permission stops) they skip.
+// The unprivileged cases run in scripts/test.sh's own pass under a user who
+// is not root (and in its main pass when the script's user is not root); run
+// as root (whom no permission stops) they skip.
 #define ZR_NEED_UNPRIVILEGED(scratch)                                             \
     do {                                                                          \
         if (RunsAsRoot())                                                         \
