@@ -1,0 +1,44 @@
+#pragma once
+// The part of AudioToneOutput that runs on its own thread: opens the sink,
+// starts a fresh stream for each playback, renders what the player planned
+// into it and publishes the stream's playing position.
+
+#include "platform/audio/audiotoneoutput.h"
+#include "platform/audio/tonegenerator.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QAudioSink;
+class QIODevice;
+
+class SinkFeeder : public QObject {
+    Q_OBJECT
+public:
+    explicit SinkFeeder(AudioToneOutput::Shared& shared);
+    ~SinkFeeder() override;
+
+    // Slots run on the feeding thread.
+    void Open();
+    void Feed();
+    void Close();
+
+private:
+    bool Restart();
+    void Fail();
+    qint64 FrameOf(qint64 ms) const { return ms * sampleRate_ / 1000; }
+
+    AudioToneOutput::Shared& shared_;
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* device_ = nullptr;  // the sink's, valid while the stream runs
+    QTimer feedTimer_{this};
+    ToneGenerator generator_;
+    QAudioFormat format_;
+    QByteArray piece_;
+    int sampleRate_ = 0;
+    int generation_ = -1;   // the playback the stream plays (or was stopped for)
+    bool written_ = false;  // the stream has been written to since it started
+    bool playing_ = false;     // a playback is rendered or still being heard
+    qint64 endFrame_ = -1;     // where its sound ends, once it is known
+    qint64 tailFrames_ = 0;
+};
