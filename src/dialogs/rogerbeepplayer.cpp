@@ -103,7 +103,7 @@ void RogerBeepPlayer::Step()
         return;
     }
     // Never sooner than a few ms: a clock that stands still is no busy loop.
-    constexpr qint64 kShortestWaitMs = 5;
+    constexpr qint64 kShortestWaitMs = 20;
     clock_->CallAfter(int(std::max(planMs_ - kPlanAheadMs - heard + 1, kShortestWaitMs)),
                       [this] { Step(); });
 }

@@ -4,19 +4,25 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <QMutexLocker>
+#include <limits>
 
 namespace {
 // Asked of the sink: what it holds covers a busy moment of this thread or
 // of the sound server. (A sound server may grant less.)
 constexpr int kBufferMs = 400;
-// How often the sink is topped up while a playback runs.
+// How often the sink is topped up.
 constexpr int kFeedMs = 10;
-// Silence rendered after the end, so the last tone plays out whole and the
-// playing position passes the end.
-constexpr int kTailMs = 100;
+// Silence at the start of each stream: a sound server that starts a stream
+// may lose its first few ms, and they are better silence than tone.
+constexpr int kLeadInMs = 20;
 }  // namespace
 
 SinkFeeder::SinkFeeder(AudioToneOutput::Shared& shared) : shared_(shared) {}
+
+qint64 SinkFeeder::FrameOf(qint64 ms) const
+{
+    return (ms + kLeadInMs) * sampleRate_ / 1000;
+}
 
 SinkFeeder::~SinkFeeder()
 {
@@ -54,13 +60,13 @@ void SinkFeeder::Open()
         Fail();
         return;
     }
-    tailFrames_ = format.framesForBytes(sink_->bufferSize()) + FrameOf(kTailMs);
     {
         QMutexLocker lock(&shared_.mutex);
         shared_.status = AudioToneOutput::Shared::Open;
     }
     // A playback may have begun while the sink was opening.
     Feed();
+    feedTimer_.start(kFeedMs);
 }
 
 // A fresh stream: what the last one still held is dropped unheard.
@@ -69,7 +75,6 @@ bool SinkFeeder::Restart()
     if (device_)
         sink_->stop();
     device_ = sink_->start();
-    written_ = false;
     return device_ && sink_->error() == QAudio::NoError;
 }
 
@@ -92,75 +97,62 @@ void SinkFeeder::Close()
     device_ = nullptr;
 }
 
-// Follows the player: a new playback gets a fresh stream, a stopped one
-// silences the stream at once; then the stream is topped up with what is
-// planned, never past it, and its playing position is published.
+// Follows the player: a new playback, and a stop, get a fresh stream, so
+// nothing the old one still held is heard. The stream is topped up with what
+// is planned, never past it; before and after a playback with silence, so it
+// never runs dry while the output is open. The playing position of a
+// playback's stream is published as what has been heard.
 void SinkFeeder::Feed()
 {
     if (!sink_)
         return;
-    // Running dry for a moment is no failure; a stopped or broken stream
-    // (the server went away) is.
     const QAudio::Error error = sink_->error();
     if ((error != QAudio::NoError && error != QAudio::UnderrunError) || !device_) {
         Fail();
         return;
     }
     std::deque<AudioToneOutput::Shared::Piece> pieces;
-    qint64 limit = 0;
+    qint64 limit = std::numeric_limits<qint64>::max();
     {
         QMutexLocker lock(&shared_.mutex);
         if (shared_.generation != generation_) {
             generation_ = shared_.generation;
             playing_ = shared_.playing;
             endFrame_ = -1;
-            if (written_ && !Restart()) {
+            if (!Restart()) {
                 lock.unlock();
                 Fail();
                 return;
             }
+            generator_.Start(format_);
             if (playing_) {
-                generator_.Start(format_);
                 shared_.streamGeneration = generation_;
                 shared_.heardUs = 0;
             }
         }
-        if (!playing_) {
-            feedTimer_.stop();
-            return;
-        }
-        pieces.swap(shared_.plan);
-        limit = FrameOf(shared_.plannedToMs);
-        if (shared_.finished && endFrame_ < 0) {
-            endFrame_ = limit;
-            pieces.push_back({shared_.plannedToMs, 0});
+        if (playing_) {
+            pieces.swap(shared_.plan);
+            if (shared_.finished && endFrame_ < 0) {
+                endFrame_ = FrameOf(shared_.plannedToMs);
+                pieces.push_back({shared_.plannedToMs, 0});
+            }
+            if (endFrame_ < 0)
+                limit = FrameOf(shared_.plannedToMs);
         }
     }
     for (const auto& piece : pieces)
         generator_.ChangeAt(FrameOf(piece.atMs), piece.hz);
-    if (endFrame_ >= 0)
-        limit = endFrame_ + tailFrames_;
 
     const qint64 frames = std::min<qint64>(format_.framesForBytes(sink_->bytesFree()),
                                            limit - generator_.SamplesRendered());
     if (frames > 0) {
         generator_.Render(piece_, frames);
         device_->write(piece_);
-        written_ = true;
     }
-    const qint64 heardUs = written_ ? sink_->processedUSecs() : 0;
-    {
+    if (playing_) {
+        const qint64 heardUs = sink_->processedUSecs() - kLeadInMs * 1000LL;
         QMutexLocker lock(&shared_.mutex);
         if (shared_.streamGeneration == generation_)
             shared_.heardUs = std::max(shared_.heardUs, heardUs);
     }
-    // Once the whole playback and its tail have been heard, the stream
-    // idles until the next one.
-    if (endFrame_ >= 0 && heardUs * sampleRate_ / 1000000 >= endFrame_ + tailFrames_) {
-        playing_ = false;
-        feedTimer_.stop();
-        return;
-    }
-    if (!feedTimer_.isActive())
-        feedTimer_.start(kFeedMs);
 }

@@ -26,7 +26,8 @@ public:
 private:
     bool Restart();
     void Fail();
-    qint64 FrameOf(qint64 ms) const { return ms * sampleRate_ / 1000; }
+    // The stream's frame for a moment of the playback's time.
+    qint64 FrameOf(qint64 ms) const;
 
     AudioToneOutput::Shared& shared_;
     std::unique_ptr<QAudioSink> sink_;
@@ -37,8 +38,6 @@ private:
     QByteArray piece_;
     int sampleRate_ = 0;
     int generation_ = -1;   // the playback the stream plays (or was stopped for)
-    bool written_ = false;  // the stream has been written to since it started
-    bool playing_ = false;     // a playback is rendered or still being heard
-    qint64 endFrame_ = -1;     // where its sound ends, once it is known
-    qint64 tailFrames_ = 0;
+    bool playing_ = false;  // the stream plays a playback, not only silence
+    qint64 endFrame_ = -1;  // where its sound ends, once it is known
 };
