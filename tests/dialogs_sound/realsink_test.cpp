@@ -156,8 +156,12 @@ TEST_F(RealSink, FirstPlayChild)
     const std::vector<Segment> want = SetTestPattern(p);
     sound::MonitorRecording recording(sink);
     ASSERT_TRUE(recording.Running()) << "parec does not record";
-    RogerBeepPlayer player([] { return 1; });
-    ExpectPattern(PlayAndRecord(recording, player, -1), want);
+    auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
+    ExpectPattern(PlayAndRecord(recording, *player, -1), want);
+    // The sound system is not torn down at the exit of this process while
+    // the closed stream's last messages are still under way.
+    player.reset();
+    RunEventsFor(300);
 }
 
 TEST_F(RealSink, StopAndClosingSilenceAtOnce)

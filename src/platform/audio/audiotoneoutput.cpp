@@ -2,6 +2,8 @@
 
 #include "platform/audio/sinkfeeder.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMutexLocker>
 #include <QThread>
 #include <algorithm>
@@ -18,7 +20,10 @@ AudioToneOutput::AudioToneOutput() : thread_(std::make_unique<QThread>())
     feeder_ = new SinkFeeder(shared_);
     feeder_->moveToThread(thread_.get());
     thread_->start();
-    QMetaObject::invokeMethod(feeder_, &SinkFeeder::Open, Qt::QueuedConnection);
+    // The sound system's own state lives on the window's thread, as with
+    // every other use of it; only the sink is the feeding thread's.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    QMetaObject::invokeMethod(feeder_, [this, device] { feeder_->Open(device); }, Qt::QueuedConnection);
 }
 
 AudioToneOutput::~AudioToneOutput()

@@ -2,7 +2,6 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QMediaDevices>
 #include <QMutexLocker>
 #include <limits>
 
@@ -29,11 +28,10 @@ SinkFeeder::~SinkFeeder()
     Close();
 }
 
-void SinkFeeder::Open()
+void SinkFeeder::Open(const QAudioDevice& device)
 {
     feedTimer_.setTimerType(Qt::PreciseTimer);
     connect(&feedTimer_, &QTimer::timeout, this, &SinkFeeder::Feed);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         Fail();
         return;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
+class QAudioDevice;
 class QAudioSink;
 class QIODevice;
 
@@ -19,7 +20,7 @@ public:
     ~SinkFeeder() override;
 
     // Slots run on the feeding thread.
-    void Open();
+    void Open(const QAudioDevice& device);
     void Feed();
     void Close();
 
