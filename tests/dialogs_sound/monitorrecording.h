@@ -152,14 +152,6 @@ private:
     bool running_ = false;
 };
 
-// The tones of a recording, silences left out.
-inline std::vector<Segment> Tones(const std::vector<Segment>& all)
-{
-    std::vector<Segment> tones;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(tones), [](const Segment& s) { return s.tone; });
-    return tones;
-}
-
 }  // namespace sound
 
 namespace sound {
