@@ -53,7 +53,6 @@ void SinkFeeder::Open(const QAudioDevice& device)
     format_ = format;
     sampleRate_ = format.sampleRate();
     sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
     if (!Restart()) {
         Fail();
         return;
@@ -72,6 +71,8 @@ bool SinkFeeder::Restart()
 {
     if (device_)
         sink_->stop();
+    // Asked anew each time: the sink keeps the size granted last time.
+    sink_->setBufferSize(format_.bytesForDuration(kBufferMs * 1000));
     device_ = sink_->start();
     return device_ && sink_->error() == QAudio::NoError;
 }
