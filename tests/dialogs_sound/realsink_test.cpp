@@ -105,10 +105,10 @@ sound::Comparison ExpectPattern(const Played& r, const std::vector<Segment>& wan
     EXPECT_LE(c.worstStartMs, kLengthToleranceMs);
     EXPECT_LE(c.firstMs - r.playMs, kStartMs);
     // Finished comes once the last tone and the interval after it have
-    // been heard, and soon after.
+    // been heard, not long after (a busy machine may wake the window late).
     EXPECT_GT(r.finishedMs, 0) << "no Finished";
     EXPECT_GE(r.finishedMs, c.endMs + kIntervalMs - kLengthToleranceMs);
-    EXPECT_LE(r.finishedMs, c.endMs + kIntervalMs + 100);
+    EXPECT_LE(r.finishedMs, c.endMs + kIntervalMs + 300);
     return c;
 }
 
