@@ -37,9 +37,9 @@ public:
     // Latches the repeat count and the interval of pattern n. True when the
     // pattern has a tone to play.
     bool PreparePatternPlay(int n);
-    // Starts the prepared playback and returns at once; Finished follows when
-    // it has played every pass (at once for a repeat count of 0 or less). A
-    // playback still running is stopped first.
+    // Starts the prepared playback and returns at once; Finished follows once
+    // the output has sounded every pass (at once for a repeat count of 0 or
+    // less). A playback still running is stopped first.
     void PlayPattern();
     // Ends a running playback at once, silencing the output. No Finished.
     void Stop();
