@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 
 namespace {
@@ -18,6 +19,48 @@ namespace {
 RogerBeepPattern& Pattern(int n)
 {
     return *RogerPattern(qBound(1, n, RogerBeepPatternCount));
+}
+
+// A stored value that no item of its list has is shown as an extra last
+// item reading what it is; the item goes again once the list shows another
+// value.
+constexpr int kStoredOnlyRole = Qt::UserRole + 1;
+
+bool IsStoredOnlyItem(const QComboBox* combo, int index)
+{
+    return index >= 0 && combo->itemData(index, kStoredOnlyRole).toBool();
+}
+
+// Drops the extra item, unless it is the one selected.
+void DropStoredOnlyItem(QComboBox* combo)
+{
+    const int last = combo->count() - 1;
+    if (IsStoredOnlyItem(combo, last) && combo->currentIndex() != last) {
+        const QSignalBlocker quiet(combo);
+        combo->removeItem(last);
+    }
+}
+
+// Shows a stored value without acting on it: item `index` when the list has
+// it (an extra item aside), else the extra item reading `text`.
+void ShowStoredValue(QComboBox* combo, int index, const QString& text)
+{
+    const QSignalBlocker quiet(combo);
+    const int last = combo->count() - 1;
+    if (IsStoredOnlyItem(combo, last))
+        combo->removeItem(last);
+    if (index < 0 || index >= combo->count()) {
+        combo->addItem(text);
+        index = combo->count() - 1;
+        combo->setItemData(index, true, kStoredOnlyRole);
+    }
+    combo->setCurrentIndex(index);
+}
+
+// The text of a value stored in 10 ms or 10 Hz units.
+QString TimesTen(int stored)
+{
+    return QString::number(10 * stored);
 }
 
 }  // namespace
@@ -94,20 +137,31 @@ void FrmToneTips::FillRogerBeepLists()
 }
 
 // Shows pattern CurrentPatternNo. Showing never writes: the selections run
-// with the handlers silenced, so a stored value without an item shows as the
-// list's first item and stays as it is.
+// with the handlers silenced, so a stored value without an item shows as
+// what it is and stays stored.
 void FrmToneTips::ShowRogerBeepPattern()
 {
     const RogerBeepPattern& p = Pattern(CurrentPatternNo);
-    SelectComboQuietly(Combo1_0, p.RepeatCount);
-    SelectComboQuietly(Combo2_0, p.RepeatInterval);
+    ShowRepeatCount(p.RepeatCount);
+    ShowStoredValue(Combo2_0, p.RepeatInterval, TimesTen(p.RepeatInterval));
     for (int k = 0; k < RogerBeepPattern::ToneCount; ++k) {
         const RogerBeepTone& t = p.Tones[size_t(k)];
         QComboBox* freq = Combo3[size_t(k)];
-        SelectComboQuietly(freq, ComboIndexOfText(freq, ComboTextByIndex(Combo5, t.Freq), 0));
-        SelectComboQuietly(Combo4[size_t(k)], t.Duration);
+        const QString text = t.Freq == 0 ? ComboTextByIndex(Combo5, 0) : TimesTen(t.Freq);
+        ShowStoredValue(freq, freq->findText(text), text);
+        ShowLength(k, t.Duration);
     }
     Picture1_0->update();
+}
+
+void FrmToneTips::ShowRepeatCount(int stored)
+{
+    ShowStoredValue(Combo1_0, stored, QString::number(stored));
+}
+
+void FrmToneTips::ShowLength(int tone, int stored)
+{
+    ShowStoredValue(Combo4[size_t(tone)], stored, TimesTen(stored));
 }
 
 void FrmToneTips::TabStrip1_Click()
@@ -123,31 +177,35 @@ void FrmToneTips::Combo1_Click()
 {
     const int v = Combo1_0->currentIndex();
     RogerBeepPattern& p = Pattern(CurrentPatternNo);
-    if (v < 0 || v == p.RepeatCount)
+    if (v < 0 || IsStoredOnlyItem(Combo1_0, v) || v == p.RepeatCount)
         return;
     // The last valid pattern cannot be switched off.
     if (CountValidPatterns() == 1 && v == 0) {
-        SelectComboQuietly(Combo1_0, p.RepeatCount);
+        ShowRepeatCount(p.RepeatCount);
         return;
     }
     p.RepeatCount = qint16(v);
+    DropStoredOnlyItem(Combo1_0);
     ValidateChannelPatterns();
 }
 
 void FrmToneTips::Combo2_Click()
 {
     const int v = Combo2_0->currentIndex();
-    if (v >= 0)
-        Pattern(CurrentPatternNo).RepeatInterval = qint16(v);
+    if (v < 0 || IsStoredOnlyItem(Combo2_0, v))
+        return;
+    Pattern(CurrentPatternNo).RepeatInterval = qint16(v);
+    DropStoredOnlyItem(Combo2_0);
 }
 
 void FrmToneTips::Combo3_Click(int tone)
 {
     QComboBox* freq = Combo3[size_t(tone)];
-    if (freq->currentIndex() < 0)
+    if (freq->currentIndex() < 0 || IsStoredOnlyItem(freq, freq->currentIndex()))
         return;
     SelectComboByText(Combo5, freq->currentText());
     Pattern(CurrentPatternNo).Tones[size_t(tone)].Freq = qint16(ComboIndexOrZero(Combo5));
+    DropStoredOnlyItem(freq);
     Picture1_0->update();
 }
 
@@ -157,7 +215,7 @@ void FrmToneTips::Combo4_Click(int tone)
     const int v = length->currentIndex();
     RogerBeepPattern& p = Pattern(CurrentPatternNo);
     RogerBeepTone& t = p.Tones[size_t(tone)];
-    if (v < 0 || v == t.Duration)
+    if (v < 0 || IsStoredOnlyItem(length, v) || v == t.Duration)
         return;
     // With one valid pattern left, the shown pattern keeps a tone with a
     // length. Judged by the stored lengths of the other tones: a length the
@@ -167,11 +225,12 @@ void FrmToneTips::Combo4_Click(int tone)
         for (int k = 0; k < RogerBeepPattern::ToneCount; ++k)
             anyOther = anyOther || (k != tone && p.Tones[size_t(k)].Duration > 0);
         if (!anyOther) {
-            SelectComboQuietly(length, t.Duration);
+            ShowLength(tone, t.Duration);
             return;
         }
     }
     t.Duration = qint16(v);
+    DropStoredOnlyItem(length);
     Picture1_0->update();
     ValidateChannelPatterns();
 }

@@ -70,6 +70,8 @@ private:
     void SetRogerBeepCaptions();
     void FillRogerBeepLists();
     void ShowRogerBeepPattern();
+    void ShowRepeatCount(int stored);
+    void ShowLength(int tone, int stored);
     void StopRogerBeepPlay();
 
     std::unique_ptr<RogerBeepPlayer> player_;

@@ -7,6 +7,8 @@
 #include "platform/audio/audiotoneoutput.h"
 #include "platform/toneclock.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kToneCount = RogerBeepPattern::ToneCount;
@@ -65,6 +67,8 @@ void RogerBeepPlayer::PlayPattern()
         return;
     }
     playing_ = true;
+    allPlanned_ = false;
+    planMs_ = 0;
     passes_ = 0;
     nextTone_ = 0;
     output_->Begin();
@@ -77,14 +81,38 @@ void RogerBeepPlayer::Stop()
         return;
     playing_ = false;
     clock_->Cancel();
-    output_->End(true);
+    output_->Stop();
 }
 
-// Sounds the next step and asks the clock to come back at its end. A loop,
-// not recursion: passes whose tones all have no length take no time.
+// Plans every tone that starts within kPlanAheadMs of what has been heard,
+// then sleeps until the next one does, or, once all is planned, until the
+// end has been heard. A late wake-up only shortens the time planned ahead.
 void RogerBeepPlayer::Step()
 {
-    while (playing_) {
+    if (!playing_)
+        return;
+    const qint64 heard = output_->HeardMs();
+    while (!allPlanned_ && planMs_ < heard + kPlanAheadMs)
+        allPlanned_ = !PlanNext();
+    if (allPlanned_) {
+        if (heard >= planMs_) {
+            Finish();
+            return;
+        }
+        clock_->CallAfter(int(planMs_ - heard), [this] { Step(); });
+        return;
+    }
+    // Never sooner than a few ms: a clock that stands still is no busy loop.
+    constexpr qint64 kShortestWaitMs = 20;
+    clock_->CallAfter(int(std::max(planMs_ - kPlanAheadMs - heard + 1, kShortestWaitMs)),
+                      [this] { Step(); });
+}
+
+// Plans the next tone or interval. False when the last pass is planned. A
+// loop, not recursion: passes whose tones all have no length take no time.
+bool RogerBeepPlayer::PlanNext()
+{
+    for (;;) {
         if (nextTone_ < kToneCount) {
             const RogerBeepPattern* p = RogerPattern(patternNo_());
             const RogerBeepTone tone = p ? p->Tones[size_t(nextTone_)] : RogerBeepTone{};
@@ -93,27 +121,24 @@ void RogerBeepPlayer::Step()
             if (ms <= kShortestMs)
                 continue;
             const int hz = tone.Freq * 10;
-            if (hz >= kLowestHz)
-                output_->Tone(hz);
-            else
-                output_->Silence();
-            clock_->CallAfter(ms, [this] { Step(); });
-            return;
+            output_->Plan(planMs_, ms, hz >= kLowestHz ? hz : 0);
+            planMs_ += ms;
+            return true;
         }
         if (nextTone_ == kIntervalStep) {
             nextTone_ = kPassOver;
             // The interval follows every pass, the last one included.
             if (playIntervalMs_ > 0) {
-                output_->Silence();
-                clock_->CallAfter(playIntervalMs_, [this] { Step(); });
-                return;
+                output_->Plan(planMs_, playIntervalMs_, 0);
+                planMs_ += playIntervalMs_;
+                return true;
             }
             continue;
         }
         ++passes_;
         if (passes_ >= playRepeatCount_) {
-            Finish();
-            return;
+            output_->Finish();
+            return false;
         }
         nextTone_ = 0;
     }
@@ -122,6 +147,5 @@ void RogerBeepPlayer::Step()
 void RogerBeepPlayer::Finish()
 {
     playing_ = false;
-    output_->End(false);
     emit Finished();
 }

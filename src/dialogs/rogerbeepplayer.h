@@ -1,13 +1,18 @@
 #pragma once
 // Plays a roger-beep pattern: each tone of the pattern for its length (a tone
 // below 50 Hz as silence, a length of 5 ms or less passed over), then the
-// pattern's interval, exactly as many passes as its repeat count. The player never blocks: a timer moves it from
-// tone to tone while the window stays responsive.
+// pattern's interval, exactly as many passes as its repeat count. The player
+// never blocks: a timer wakes it while the window stays responsive.
 //
-// The pattern number is asked anew before every tone, and the tone is read
-// from RadioData at that moment, so edits and a change of the shown pattern
-// take effect from the next tone on. The repeat count and the interval are
-// those of the pattern when the playback was prepared.
+// The tones are planned on the playback's own time line, each one starting
+// exactly where the last one ended, a little ahead of what has been heard
+// (kPlanAheadMs): a late timer or a busy window neither stretches a tone nor
+// leaves a gap. The pattern number is asked anew before every tone is
+// planned, and the tone is read from RadioData at that moment, so edits and a
+// change of the shown pattern take effect from the first tone not yet
+// planned. The repeat count and the interval are those of the pattern when
+// the playback was prepared. Finished comes once the output's clock says the
+// last tone has been heard.
 
 #include "platform/toneclock.h"
 #include "platform/toneoutput.h"
@@ -32,20 +37,26 @@ public:
     // Latches the repeat count and the interval of pattern n. True when the
     // pattern has a tone to play.
     bool PreparePatternPlay(int n);
-    // Starts the prepared playback and returns at once; Finished follows when
-    // it has played every pass (at once for a repeat count of 0 or less). A
-    // playback still running is stopped first.
+    // Starts the prepared playback and returns at once; Finished follows once
+    // the output has sounded every pass (at once for a repeat count of 0 or
+    // less). A playback still running is stopped first.
     void PlayPattern();
     // Ends a running playback at once, silencing the output. No Finished.
     void Stop();
 
     bool IsPlaying() const { return playing_; }
 
+    // How far ahead of what has been heard the tones are planned: more than
+    // the window may be busy (150 ms) on top of what the sound device holds,
+    // so the device never runs out of planned sound.
+    static constexpr int kPlanAheadMs = 400;
+
 signals:
     void Finished();
 
 private:
     void Step();
+    bool PlanNext();
     void Finish();
 
     std::function<int()> patternNo_;
@@ -54,6 +65,8 @@ private:
     qint32 playRepeatCount_ = 0;
     qint32 playIntervalMs_ = 0;
     bool playing_ = false;
-    qint32 passes_ = 0;  // passes completed
+    bool allPlanned_ = false;
+    qint64 planMs_ = 0;  // where the next tone is planned, on the playback's time
+    qint32 passes_ = 0;  // passes planned completely
     int nextTone_ = 0;   // 0..13 a tone, 14 the interval, 15 the pass is over
 };

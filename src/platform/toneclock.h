@@ -1,6 +1,7 @@
 #pragma once
 // The roger-beep player's timer: one pending call at a time, so the player
-// waits for the end of a tone without blocking the window. The program uses
+// waits for its next tone to plan, or for the end to be heard, without
+// blocking the window. The program uses
 // TimerToneClock; tests drive a fake one.
 
 #include <QTimer>

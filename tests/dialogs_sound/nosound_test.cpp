@@ -6,6 +6,7 @@
 #include "dialogs/rogerbeepplayer.h"
 #include "platform/audio/audiotoneoutput.h"
 #include "support/testenv.h"
+#include "childtest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,23 +22,14 @@ TEST(NoSoundServer, PlaysTheSameTimelineSilently)
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZR_SOUND_CHILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("PULSE_SERVER"), runtime.filePath(QStringLiteral("no-server")));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=NoSoundServer.Child")});
-    ASSERT_TRUE(child.waitForFinished(30000));
-    const QString out = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("[       OK ] NoSoundServer.Child"))) << out.toStdString();
+    ExpectChildPasses(QStringLiteral("NoSoundServer.Child"), env);
 }
 
 TEST(NoSoundServer, Child)
 {
-    if (qEnvironmentVariableIsEmpty("ZR_SOUND_CHILD"))
+    if (!IsSoundChild())
         GTEST_SKIP() << "runs as the child of PlaysTheSameTimelineSilently";
 
     RogerBeepPattern& p = RadioData.RogerBeepTable[0];
@@ -64,8 +56,8 @@ TEST(NoSoundServer, Child)
     const std::clock_t cpu0 = std::clock();
     wall.start();
     player.PlayPattern();
-    EXPECT_FALSE(audio->IsOpen());
     loop.exec();
+    EXPECT_FALSE(audio->IsOpen());
     const qint64 ms = wall.elapsed();
     const double cpuMs = double(std::clock() - cpu0) * 1000.0 / CLOCKS_PER_SEC;
 

@@ -1,156 +1,117 @@
-// The roger-beep player through the real audio output: a pattern plays on
-// the default sink of a private sound server while parec records the sink's
-// monitor, and the recording must hold each tone at its frequency and each
-// tone and silence at its length.
+// The roger-beep player through the real audio output: patterns play on the
+// default sink of a private sound server while parec records the sink's
+// monitor. The recording must hold each tone at its frequency, each tone and
+// silence at its length with no gap, also when the window's thread is busy;
+// the sound must start soon after Play, also the first time after start-up,
+// end soon after Stop, and Finished must not come before the last tone has
+// been heard.
 //
 // scripts/test.sh starts the server and names its sink in ZR_SOUND_TEST_SINK;
-// run by hand without it the test is skipped. Under test.sh a sound that does
-// not come out fails it.
+// run by hand without it the tests are skipped. Under test.sh a sound that
+// does not come out fails them.
 #include "data/state.h"
 #include "dialogs/rogerbeepplayer.h"
 #include "support/testenv.h"
+#include "childtest.h"
+#include "monitorrecording.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
-#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <vector>
+
+using sound::Segment;
 
 namespace {
 
-constexpr int kRate = 48000;
+// A length or start may be off by this much: a gap of 10 ms or a tone 15 ms
+// too long is still caught.
+constexpr double kLengthToleranceMs = 6;
+// The sound starts within this of Play, and ends within kStopMs of Stop.
+constexpr double kStartMs = 150;
+constexpr double kStopMs = 50;
 
-struct Segment {
-    bool tone;      // false: silence
-    double hz;      // tones only
-    double ms;
-};
-
-// Runs the event loop until `done` is emitted or `ms` have passed.
-template <typename Sender, typename Signal>
-void RunUntil(Sender* sender, Signal done, int ms)
-{
-    QEventLoop loop;
-    QObject::connect(sender, done, &loop, &QEventLoop::quit);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Splits a recording into tones and silences. A tone is a run of samples
-// whose rising zero crossings come at a steady period; a new period more than
-// 5 % off starts a new tone; a gap of more than 5 ms without a crossing ends
-// a tone.
-std::vector<Segment> Segments(const std::vector<qint16>& s)
-{
-    const int threshold = 1000;  // the output plays at a quarter of full scale
-    std::vector<double> crossings;   // rising zero crossings, in samples
-    for (size_t i = 1; i < s.size(); ++i) {
-        if (s[i - 1] < 0 && s[i] >= 0) {
-            // Only crossings inside a sounding wave: a peak above the
-            // threshold within the next period.
-            bool loud = false;
-            for (size_t j = i; j < s.size() && j < i + kRate / 200; ++j)
-                loud = loud || std::abs(int(s[j])) > threshold;
-            if (loud)
-                crossings.push_back(double(i - 1) + double(-s[i - 1]) / double(s[i] - s[i - 1]));
-        }
-    }
-    std::vector<Segment> out;
-    const double maxGap = 0.005 * kRate;
-    size_t start = 0;  // first crossing of the current tone
-    auto closeTone = [&](size_t last) {
-        if (last <= start)
-            return;
-        const double periods = double(last - start);
-        const double span = crossings[last] - crossings[start];
-        const double hz = periods * kRate / span;
-        // The tone's edges: the wave starts at its first crossing and ends
-        // one period after its last one.
-        out.push_back({true, hz, (span + span / periods) * 1000.0 / kRate});
-    };
-    for (size_t i = 1; i < crossings.size(); ++i) {
-        const double period = crossings[i] - crossings[i - 1];
-        const double typical = i - start >= 2 ? (crossings[i - 1] - crossings[start]) / double(i - 1 - start) : period;
-        const bool gap = period > maxGap;
-        const bool newPitch = !gap && i - start >= 3 && std::abs(period - typical) > 0.05 * typical;
-        if (gap || newPitch) {
-            closeTone(i - 1);
-            if (gap) {
-                const double silence = (crossings[i] - crossings[i - 1] - typical) * 1000.0 / kRate;
-                out.push_back({false, 0, silence});
-                start = i;
-            } else {
-                start = i - 1;
-            }
-        }
-    }
-    if (!crossings.empty())
-        closeTone(crossings.size() - 1);
-    // Where one tone turns into the next, the wave has a period of neither
-    // pitch; that sliver belongs to the tone it leads into.
-    std::vector<Segment> merged;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i].tone && out[i].ms < 10 && i + 1 < out.size() && out[i + 1].tone) {
-            out[i + 1].ms += out[i].ms;
-            continue;
-        }
-        merged.push_back(out[i]);
-    }
-    return merged;
-}
-
-// Records the monitor of the test sink with parec while it lives.
-class MonitorRecording {
-public:
-    explicit MonitorRecording(const QByteArray& sink)
-    {
-        parec_.start(QStringLiteral("parec"),
-                     {QStringLiteral("-d"), QString::fromLocal8Bit(sink) + QStringLiteral(".monitor"),
-                      QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                      QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
-                      QStringLiteral("--latency-msec=10")});
-        // Recording runs once the first samples arrive.
-        running_ = parec_.waitForStarted(5000) && parec_.waitForReadyRead(5000);
-        QObject::connect(&parec_, &QProcess::readyReadStandardOutput,
-                         [this] { recorded_ += parec_.readAllStandardOutput(); });
-    }
-    ~MonitorRecording()
-    {
-        if (parec_.state() != QProcess::NotRunning) {
-            parec_.kill();
-            parec_.waitForFinished(3000);
-        }
-    }
-    bool Running() const { return running_; }
-
-    // Stops recording; the tones and silences recorded.
-    std::vector<Segment> Stop()
-    {
-        parec_.terminate();
-        parec_.waitForFinished(3000);
-        recorded_ += parec_.readAllStandardOutput();
-        std::vector<qint16> samples(size_t(recorded_.size() / 2));
-        std::memcpy(samples.data(), recorded_.constData(), samples.size() * 2);
-        return Segments(samples);
-    }
-
-private:
-    QProcess parec_;
-    QByteArray recorded_;
-    bool running_ = false;
-};
-
-void Print(const std::vector<Segment>& got)
+void Print(const std::vector<Segment>& got, double fromMs)
 {
     for (const Segment& g : got)
-        std::printf("  %s %7.1f Hz %7.1f ms\n", g.tone ? "tone   " : "silence", g.hz, g.ms);
+        std::printf("  %8.1f ms: %s %7.1f Hz %7.1f ms\n", g.startMs - fromMs, g.tone ? "tone   " : "silence",
+                    g.hz, g.ms);
 }
 
-// Plays pattern 1 on the test sink; skipped without the sound server.
+// 800 Hz 150 ms, silence 100 ms, 1500 Hz 100 ms, 1000 Hz 120 ms, an unused
+// tone, three passes 250 ms apart.
+constexpr double kIntervalMs = 250;
+std::vector<Segment> SetTestPattern(RogerBeepPattern& p)
+{
+    p = RogerBeepPattern{};
+    p.Tones[0] = {80, 15};
+    p.Tones[1] = {0, 10};
+    p.Tones[2] = {150, 10};
+    p.Tones[3] = {100, 12};
+    p.Tones[4] = {120, 0};
+    p.RepeatCount = 3;
+    p.RepeatInterval = 25;
+    const std::vector<Segment> pass = {{true, 800, 150, 0}, {false, 0, 100, 0}, {true, 1500, 100, 0},
+                                       {true, 1000, 120, 0}, {false, 0, 250, 0}};
+    std::vector<Segment> want;
+    for (int i = 0; i < 3; ++i)
+        want.insert(want.end(), pass.begin(), pass.end());
+    want.pop_back();  // the last interval is silence like what follows
+    return want;
+}
+
+struct Played {
+    std::vector<Segment> got;
+    double playMs = 0;
+    double finishedMs = 0;
+};
+
+// Plays pattern 1 on `player` with the recording running; the window's
+// thread is busy for 150 ms from `busyAtMs` after Play (none when negative).
+Played PlayAndRecord(sound::MonitorRecording& recording, RogerBeepPlayer& player, int busyAtMs)
+{
+    Played r;
+    QEventLoop loop;
+    const auto finished = QObject::connect(&player, &RogerBeepPlayer::Finished, [&] {
+        r.finishedMs = sound::NowMs();
+        loop.quit();
+    });
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    if (busyAtMs >= 0)
+        QTimer::singleShot(busyAtMs, [] { QThread::msleep(150); });
+    EXPECT_TRUE(player.PreparePatternPlay(1));
+    r.playMs = sound::NowMs();
+    player.PlayPattern();
+    loop.exec();
+    QObject::disconnect(finished);
+    // What follows the end is silence.
+    RunEventsFor(300);
+    r.got = recording.Stop();
+    return r;
+}
+
+// Checks a recording of the test pattern; the comparison.
+sound::Comparison ExpectPattern(const Played& r, const std::vector<Segment>& want)
+{
+    const sound::Comparison c = sound::Compare(r.got, want);
+    Print(r.got, r.playMs);
+    std::printf("  first sound %.1f ms after Play, Finished %.1f ms after the last interval ended, "
+                "largest length error %.1f ms, start error %.1f ms, gaps %d\n",
+                c.firstMs - r.playMs, r.finishedMs - c.endMs - kIntervalMs, c.worstMs, c.worstStartMs, c.gaps);
+    EXPECT_TRUE(c.sameShape) << "the recording does not hold the pattern's tones";
+    EXPECT_EQ(c.gaps, 0);
+    EXPECT_LE(c.worstMs, kLengthToleranceMs);
+    EXPECT_LE(c.worstStartMs, kLengthToleranceMs);
+    EXPECT_LE(c.firstMs - r.playMs, kStartMs);
+    // Finished comes once the last tone and the interval after it have
+    // been heard, not long after (a busy machine may wake the window late).
+    EXPECT_GT(r.finishedMs, 0) << "no Finished";
+    EXPECT_GE(r.finishedMs, c.endMs + kIntervalMs - kLengthToleranceMs);
+    EXPECT_LE(r.finishedMs, c.endMs + kIntervalMs + 300);
+    return c;
+}
+
 class RealSink : public ::testing::Test {
 protected:
     void SetUp() override
@@ -158,7 +119,6 @@ protected:
         sink = qgetenv("ZR_SOUND_TEST_SINK");
         if (sink.isEmpty())
             GTEST_SKIP() << "no private sound server (scripts/test.sh starts one)";
-        p = RogerBeepPattern{};
     }
 
     QByteArray sink;
@@ -167,99 +127,74 @@ protected:
 
 }  // namespace
 
-TEST_F(RealSink, PatternSoundsWithItsFrequenciesAndLengths)
+TEST_F(RealSink, PatternSoundsExactlyAlsoWhenTheWindowIsBusy)
 {
-    p.Tones[0] = {80, 15};   // 800 Hz, 150 ms
-    p.Tones[1] = {0, 10};    // silence, 100 ms
-    p.Tones[2] = {150, 10};  // 1500 Hz, 100 ms
-    p.Tones[3] = {100, 12};  // 1000 Hz, 120 ms, right after the last one
-    p.Tones[4] = {120, 0};   // no length: passed over
-    p.RepeatCount = 2;
-    p.RepeatInterval = 25;   // 250 ms
-
-    MonitorRecording recording(sink);
-    ASSERT_TRUE(recording.Running()) << "parec does not record";
+    const std::vector<Segment> want = SetTestPattern(p);
+    // One output for all plays, as while the editor stays open.
     RogerBeepPlayer player([] { return 1; });
-    bool finished = false;
-    QObject::connect(&player, &RogerBeepPlayer::Finished, [&] { finished = true; });
-    ASSERT_TRUE(player.PreparePatternPlay(1));
-    player.PlayPattern();
-    RunUntil(&player, &RogerBeepPlayer::Finished, 10000);
-    ASSERT_TRUE(finished);
-    // What was sounded last plays out; then some silence.
-    RunEventsFor(500);
-    const std::vector<Segment> got = recording.Stop();
-
-    const std::vector<Segment> want = {
-        {true, 800, 150}, {false, 0, 100}, {true, 1500, 100}, {true, 1000, 120}, {false, 0, 250},
-        {true, 800, 150}, {false, 0, 100}, {true, 1500, 100}, {true, 1000, 120},
-    };
-    std::printf("roger-beep timing through the real sink:\n");
-    Print(got);
-    ASSERT_EQ(got.size(), want.size()) << "the recording does not hold the pattern's tones";
-    double worst = 0;
-    for (size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(got[i].tone, want[i].tone);
-        if (want[i].tone) {
-            EXPECT_NEAR(got[i].hz, want[i].hz, 0.02 * want[i].hz);
-        }
-        EXPECT_NEAR(got[i].ms, want[i].ms, 20.0);
-        worst = std::max(worst, std::abs(got[i].ms - want[i].ms));
+    RunEventsFor(200);
+    for (int busyAtMs : {-1, 600, 100}) {
+        SCOPED_TRACE(busyAtMs);
+        std::printf("window busy from %d ms:\n", busyAtMs);
+        sound::MonitorRecording recording(sink);
+        ASSERT_TRUE(recording.Running()) << "parec does not record";
+        ExpectPattern(PlayAndRecord(recording, player, busyAtMs), want);
     }
-    std::printf("largest length error: %.1f ms\n", worst);
 }
 
-TEST_F(RealSink, StopAndClosingEndTheSoundAtOnce)
+// The first Play of a fresh start of the program, right after the editor
+// opened: run in a child process.
+TEST_F(RealSink, FirstPlayAfterStartUpSoundsAtOnce)
 {
+    ExpectChildPasses(QStringLiteral("RealSink.FirstPlayChild"), QProcessEnvironment::systemEnvironment());
+}
+
+TEST_F(RealSink, FirstPlayChild)
+{
+    if (!IsSoundChild())
+        GTEST_SKIP() << "runs as the child of FirstPlayAfterStartUpSoundsAtOnce";
+    const std::vector<Segment> want = SetTestPattern(p);
+    sound::MonitorRecording recording(sink);
+    ASSERT_TRUE(recording.Running()) << "parec does not record";
+    auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
+    ExpectPattern(PlayAndRecord(recording, *player, -1), want);
+    // The sound system is not torn down at the exit of this process while
+    // the closed stream's last messages are still under way.
+    player.reset();
+    RunEventsFor(300);
+}
+
+TEST_F(RealSink, StopAndClosingSilenceAtOnce)
+{
+    p = RogerBeepPattern{};
     p.Tones[0] = {100, 200};  // 1000 Hz, 2 s
     p.RepeatCount = 3;
 
-    // Stop, then the player going away while it plays (the dialog closing).
+    // Stop, then the player going away while it plays (the editor closing).
     for (bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "destroyed" : "stopped");
-        MonitorRecording recording(sink);
+        sound::MonitorRecording recording(sink);
         ASSERT_TRUE(recording.Running()) << "parec does not record";
         auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
+        RunEventsFor(100);
         ASSERT_TRUE(player->PreparePatternPlay(1));
+        const double playMs = sound::NowMs();
         player->PlayPattern();
-        RunUntil<QObject>(nullptr, &QObject::destroyed, 300);
+        RunEventsFor(300);
+        const double stopMs = sound::NowMs();
         if (destroy)
             player.reset();
         else
             player->Stop();
-        RunUntil<QObject>(nullptr, &QObject::destroyed, 700);
+        RunEventsFor(500);
         const std::vector<Segment> got = recording.Stop();
-        Print(got);
-        // One tone, cut short: at most the 300 ms until the stop.
+        Print(got, playMs);
+        // One tone, cut short soon after the stop.
         ASSERT_EQ(got.size(), 1u);
         EXPECT_NEAR(got[0].hz, 1000, 20);
-        EXPECT_GT(got[0].ms, 100);
-        EXPECT_LE(got[0].ms, 300);
+        EXPECT_LE(got[0].startMs - playMs, kStartMs);
+        const double end = got[0].startMs + got[0].ms;
+        std::printf("  silent %.1f ms after the stop\n", end - stopMs);
+        EXPECT_LE(end - stopMs, kStopMs);
     }
-}
-
-TEST_F(RealSink, KeepsSoundingAfterTheWindowWasBusy)
-{
-    p.Tones[0] = {100, 60};  // 1000 Hz, 600 ms
-    p.Tones[1] = {150, 30};  // 1500 Hz, 300 ms
-    p.RepeatCount = 1;
-
-    MonitorRecording recording(sink);
-    ASSERT_TRUE(recording.Running()) << "parec does not record";
-    RogerBeepPlayer player([] { return 1; });
-    ASSERT_TRUE(player.PreparePatternPlay(1));
-    player.PlayPattern();
-    RunUntil<QObject>(nullptr, &QObject::destroyed, 200);
-    // The window does something else for longer than the sink holds: the
-    // sink runs dry for a moment.
-    QThread::msleep(250);
-    RunUntil(&player, &RogerBeepPlayer::Finished, 5000);
-    RunEventsFor(500);
-    const std::vector<Segment> got = recording.Stop();
-    Print(got);
-    // The second tone still sounds, whole.
-    ASSERT_FALSE(got.empty());
-    EXPECT_NEAR(got.back().hz, 1500, 30);
-    EXPECT_NEAR(got.back().ms, 300, 20);
 }

@@ -38,6 +38,7 @@ void PickItem(QComboBox* combo, int index)
 {
     combo->showPopup();
     QAbstractItemView* view = combo->view();
+    view->scrollTo(view->model()->index(index, 0));
     const QRect r = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     QApplication::processEvents();
@@ -160,15 +161,15 @@ struct ShowCase {
     const char *repeatText, *intervalText, *freqText, *durationText;
 };
 
-TEST_F(ToneTipsTest, ShowingAPatternNeverWritesValuesWithoutAnItemShowFirst)
+TEST_F(ToneTipsTest, ShowingAPatternNeverWritesValuesWithoutAnItemShowAsWhatTheyAre)
 {
     const ShowCase cases[] = {
         {"list ends", 10, 255, 255, 255, "10", "2550", "2550", "2550"},
         {"lowest items", 0, 0, 40, 0, "Off", "0", "400", "0"},
-        {"beyond the lists", 11, 256, 39, 256, "Off", "0", "None", "0"},
-        {"far beyond", 255, 32767, 256, 32767, "Off", "0", "None", "0"},
-        {"negative", -1, -1, -5, -1, "Off", "0", "None", "0"},
-        {"smallest stored frequency", 1, 1, 1, 1, "1", "10", "None", "10"},
+        {"beyond the lists", 11, 300, 20, 256, "11", "3000", "200", "2560"},
+        {"far beyond", 255, 32767, 256, 32767, "255", "327670", "2560", "327670"},
+        {"negative", -1, -1, -5, -1, "-1", "-10", "-50", "-10"},
+        {"smallest stored frequency", 1, 1, 1, 1, "1", "10", "10", "10"},
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,9 +186,15 @@ TEST_F(ToneTipsTest, ShowingAPatternNeverWritesValuesWithoutAnItemShowFirst)
         EXPECT_EQ(v.text("Combo2_0"), c.intervalText);
         EXPECT_EQ(v.text("Combo3_3"), c.freqText);
         EXPECT_EQ(v.text("Combo4_3"), c.durationText);
-        // Back and forth between the tabs: still nothing written.
+        // Back and forth between the tabs: still nothing written, and the
+        // lists of a pattern whose values all have items are the plain ones.
         d->TabStrip1->setCurrentIndex(0);
+        EXPECT_EQ(v.items("Combo1_0").size(), 11);
+        EXPECT_EQ(v.items("Combo2_0").size(), 256);
+        EXPECT_EQ(v.items("Combo3_3").size(), 217);
+        EXPECT_EQ(v.items("Combo4_3").size(), 256);
         d->TabStrip1->setCurrentIndex(5);
+        EXPECT_EQ(v.text("Combo1_0"), c.repeatText);
         EXPECT_EQ(DataFileBytes(RadioData, ChannelTable), before);
     }
 }
@@ -225,21 +232,50 @@ TEST_F(ToneTipsTest, EachListStoresItsValue)
     EXPECT_EQ(RecordToBytes(Pattern(8)), RecordToBytes(RogerBeepPattern{}));
 }
 
-TEST_F(ToneTipsTest, AStoredValueWithoutAnItemStaysUntilTheUserPicksOne)
+TEST_F(ToneTipsTest, AStoredValueWithoutAnItemStaysUntilTheUserPicksAnotherItem)
 {
-    Pattern(7).RepeatCount = 20;
-    Pattern(7).Tones[2] = {30, 300};
+    Pattern(7).RepeatCount = 11;
+    Pattern(7).RepeatInterval = 300;
+    Pattern(7).Tones[2] = {20, 300};
     Pattern(7).Tones[3] = {0, 10};
     auto d = Open();
     d->show();
     d->TabStrip1->setCurrentIndex(6);
-    // The user picks the very item shown for the stored value: it is stored.
-    PickItem(d->Combo3[2], 0);
-    EXPECT_EQ(Pattern(7).Tones[2].Freq, 0);
-    PickItem(d->Combo4[2], 0);
-    EXPECT_EQ(Pattern(7).Tones[2].Duration, 0);
-    PickItem(d->Combo1_0, 0);
+    const FormView v(d.get());
+    QComboBox* lists[] = {d->Combo1_0, d->Combo2_0, d->Combo3[2], d->Combo4[2]};
+    const char* shown[] = {"11", "3000", "200", "3000"};
+    // Picking the item that shows the stored value keeps it.
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(lists[i]->currentText(), shown[i]) << i;
+        PickItem(lists[i], lists[i]->count() - 1);
+    }
+    const QByteArray before = RecordToBytes(Pattern(7));
+    EXPECT_EQ(Pattern(7).RepeatCount, 11);
+    EXPECT_EQ(Pattern(7).Tones[2].Freq, 20);
+
+    // Every list's first item can be picked, "Off" included; the extra item
+    // then goes.
+    for (QComboBox* list : lists)
+        PickItem(list, 0);
     EXPECT_EQ(Pattern(7).RepeatCount, 0);
+    EXPECT_EQ(Pattern(7).RepeatInterval, 0);
+    EXPECT_EQ(Pattern(7).Tones[2].Freq, 0);
+    EXPECT_EQ(Pattern(7).Tones[2].Duration, 0);
+    EXPECT_EQ(v.text("Combo1_0"), "Off");
+    EXPECT_EQ(v.items("Combo1_0").size(), 11);
+    EXPECT_EQ(v.items("Combo3_2").size(), 217);
+    EXPECT_NE(RecordToBytes(Pattern(7)), before);
+
+    // With the shown pattern the only valid one, "Off" is refused and the
+    // list shows the stored count again.
+    Pattern(7).RepeatCount = 11;
+    OnlyValid(7);
+    ASSERT_EQ(CountValidPatterns(), 1);
+    d->TabStrip1->setCurrentIndex(0);
+    d->TabStrip1->setCurrentIndex(6);
+    PickItem(d->Combo1_0, 0);
+    EXPECT_EQ(Pattern(7).RepeatCount, 11);
+    EXPECT_EQ(v.text("Combo1_0"), "11");
 }
 
 TEST_F(ToneTipsTest, SwitchingAPatternOffRepairsTheChannelsThatNameIt)
@@ -303,7 +339,7 @@ TEST_F(ToneTipsTest, TheLastValidPatternCannotBeSwitchedOff)
     Pattern(2).Tones[0].Duration = 300;
     d->TabStrip1->setCurrentIndex(0);
     d->TabStrip1->setCurrentIndex(1);
-    EXPECT_EQ(d->Combo4[0]->currentIndex(), 0);
+    EXPECT_EQ(d->Combo4[0]->currentText(), "3000");
     d->Combo4[13]->setCurrentIndex(0);
     EXPECT_EQ(Pattern(2).Tones[13].Duration, 0);
     EXPECT_EQ(CountValidPatterns(), 1);
@@ -318,7 +354,7 @@ TEST_F(ToneTipsTest, PlayStopAndTheNaturalEnd)
     time.Advance(100);
     d->Command2_0->click();  // Stop
     EXPECT_TRUE(d->Command1_0->isEnabled());
-    EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::EndAtOnce);
+    EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::Stop);
     EXPECT_EQ(time.Steps(), (Steps{{640, 60}, {940, 40}}));
 
     time = FakeToneTime();
@@ -337,18 +373,20 @@ TEST_F(ToneTipsTest, PlayStopAndTheNaturalEnd)
     EXPECT_TRUE(time.log.empty());
 }
 
-TEST_F(ToneTipsTest, EditsAndTabChangesDuringPlaybackTakeEffectAtTheNextTone)
+TEST_F(ToneTipsTest, EditsAndTabChangesDuringPlaybackTakeEffectFromTheFirstToneNotPlanned)
 {
+    static_assert(RogerBeepPlayer::kPlanAheadMs == 400);
+    Pattern(5).Tones[6] = {100, 30};
     auto d = Open();
-    d->Command1_0->click();      // pattern 1: 2100 Hz / silence, 100 ms each
-    time.Advance(50);
-    d->Combo3[1]->setCurrentIndex(1);  // tone 2: 400 Hz
-    d->Combo3[0]->setCurrentIndex(2);  // tone 1, sounding now: stays
-    time.Advance(100);                 // in tone 2
-    d->TabStrip1->setCurrentIndex(4);  // pattern 5: 200 ms tones
+    d->Command1_0->click();  // pattern 1: 2100 Hz and silences, 100 ms each
+    time.Advance(50);        // tones 1 to 5 planned
+    d->Combo3[5]->setCurrentIndex(1);  // tone 6: 400 Hz
+    d->Combo3[1]->setCurrentIndex(1);  // tone 2, planned already: stays
+    time.Advance(100);                 // tone 6 planned, tone 7 not yet
+    d->TabStrip1->setCurrentIndex(4);  // pattern 5: its tone 7 follows
     time.Advance(10000);
-    EXPECT_EQ(time.Steps(), (Steps{{2100, 100}, {400, 100}, {1500, 200}, {700, 200},
-                                   {1500, 200}, {700, 200}}));
+    EXPECT_EQ(time.Steps(), (Steps{{2100, 100}, {0, 100}, {2100, 100}, {0, 100}, {2100, 100},
+                                   {400, 100}, {1000, 300}}));
     EXPECT_TRUE(d->Command1_0->isEnabled());
 }
 
@@ -361,7 +399,7 @@ TEST_F(ToneTipsTest, ClosingWhilePlayingStopsThePlayback)
         time.Advance(30);
         d->CommandClose->click();
         EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::EndAtOnce);
+        EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::Stop);
         EXPECT_FALSE(time.HasPending());
     }
     const size_t events = time.log.size();
@@ -371,10 +409,10 @@ TEST_F(ToneTipsTest, ClosingWhilePlayingStopsThePlayback)
         time.Advance(30);
         // Destroyed without closing first (the window goes away with its owner).
     }
-    EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::EndAtOnce);
+    EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::Stop);
     EXPECT_GT(time.log.size(), events);
     time.Advance(10000);
-    EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::EndAtOnce);
+    EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::Stop);
 
     // With the real timer: the dialog goes away with a tone pending.
     {

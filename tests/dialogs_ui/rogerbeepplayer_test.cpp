@@ -1,6 +1,7 @@
 // The roger-beep player on a fake time line: which tones and silences it
-// sounds, for how long, how often, and how edits, pattern changes and Stop
-// during a playback act.
+// plans, where on the playback's time, for how long, how often, how far
+// ahead, when it finishes, and how edits, pattern changes and Stop during a
+// playback act.
 #include "data/state.h"
 #include "dialogs/rogerbeepplayer.h"
 #include "support/testenv.h"
@@ -112,8 +113,68 @@ TEST_F(PlayerTest, PlaysEachPatternAsItsTonesSilencesAndIntervals)
         finished = 0;
         EXPECT_EQ(PlayThrough(), c.want);
         EXPECT_EQ(time.log.front().kind, FakeToneTime::Event::Begin);
-        EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::EndDrain);
+        EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::Finish);
     }
+}
+
+TEST_F(PlayerTest, PlansSampleExactAheadOfWhatIsHeardWhateverTheTimerDoes)
+{
+    // 800 Hz 150 ms, silence 100 ms, 1500 Hz 100 ms, 1000 Hz 120 ms, three
+    // passes 250 ms apart: 2160 ms in all.
+    SetPattern(1, {{80, 15}, {0, 10}, {150, 10}, {100, 12}}, 3, 25);
+    auto player = MakePlayer();
+    ASSERT_TRUE(player->PreparePatternPlay(1));
+    player->PlayPattern();
+    // Every tone within the planning distance is planned at once.
+    const int ahead = RogerBeepPlayer::kPlanAheadMs;
+    for (const FakeToneTime::Event& e : time.log)
+        if (e.kind == FakeToneTime::Event::Plan)
+            EXPECT_LT(e.atMs, ahead);
+    EXPECT_EQ(time.PlannedAt(350), 0);
+    EXPECT_EQ(time.PlannedAt(470), -1);
+
+    // The window is busy for 150 ms, and then the clock's calls come late
+    // by odd amounts: the plan keeps its places on the time line.
+    time.now += 150;
+    while (player->IsPlaying()) {
+        time.Advance(37);
+        ASSERT_LT(time.now, 5000);
+        time.now += 11;
+    }
+    const Steps pass = {{800, 150}, {0, 100}, {1500, 100}, {1000, 120}, {0, 250}};
+    EXPECT_EQ(time.Steps(), Repeat(pass, 3));
+    // Every piece starts where the one before it ended, and is planned
+    // before it is heard.
+    qint64 at = 0;
+    for (const FakeToneTime::Event& e : time.log) {
+        if (e.kind != FakeToneTime::Event::Plan)
+            continue;
+        EXPECT_EQ(e.atMs, at);
+        EXPECT_LT(e.madeAt, e.atMs + 1) << e.atMs;
+        at += e.ms;
+    }
+    EXPECT_EQ(at, 2160);
+    // Finished only once the end has been heard, at the first wake after it.
+    EXPECT_EQ(finished, 1);
+    EXPECT_GE(time.now, 2160);
+}
+
+TEST_F(PlayerTest, FinishesWhenTheEndIsHeardNotWhenItIsPlanned)
+{
+    SetPattern(1, {{100, 10}, {0, 5}}, 2, 0);  // 300 ms in all
+    auto player = MakePlayer();
+    ASSERT_TRUE(player->PreparePatternPlay(1));
+    player->PlayPattern();
+    // All of it is planned at once ...
+    ASSERT_EQ(time.log.back().kind, FakeToneTime::Event::Finish);
+    EXPECT_EQ(time.log.back().madeAt, 0);
+    // ... but it plays until the output has sounded it.
+    time.Advance(299);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_EQ(finished, 0);
+    time.Advance(1);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(PlayerTest, PlaysExactlyTheRepeatCountAlsoAbove256)
@@ -136,10 +197,12 @@ TEST_F(PlayerTest, PassesWithoutLengthTakeNoTimeAndEnd)
     ASSERT_TRUE(player->PreparePatternPlay(1));
     player->PlayPattern();
     RadioData.RogerBeepTable[0].Tones[0].Duration = 0;
-    time.Advance(10);
+    // What was planned before the edit still plays.
+    const int planned = RogerBeepPlayer::kPlanAheadMs / 10;
+    time.Advance(RogerBeepPlayer::kPlanAheadMs);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(time.Steps(), (Steps{{1000, 10}}));
+    EXPECT_EQ(time.Steps(), Steps(size_t(planned), {1000, 10}));
 }
 
 TEST_F(PlayerTest, NothingToPlay)
@@ -164,26 +227,29 @@ TEST_F(PlayerTest, NothingToPlay)
     }
 }
 
-TEST_F(PlayerTest, EditsTakeEffectAtTheNextToneAndCountAndIntervalStayLatched)
+TEST_F(PlayerTest, EditsTakeEffectFromTheFirstToneNotPlannedAndCountAndIntervalStayLatched)
 {
-    SetPattern(1, {{40, 10}, {50, 10}, {60, 10}}, 2, 10);
-    SetPattern(2, {{70, 20}, {80, 20}, {90, 20}}, 5, 50);
+    // Tones of 200 ms: at the start, the first two lie within the planning
+    // distance; each later one is planned when it comes within it.
+    static_assert(RogerBeepPlayer::kPlanAheadMs == 400);
+    SetPattern(1, {{40, 20}, {50, 20}, {60, 20}, {70, 20}}, 2, 10);
+    SetPattern(2, {{70, 20}, {80, 20}, {90, 20}, {100, 20}}, 5, 50);
     auto player = MakePlayer();
     ASSERT_TRUE(player->PreparePatternPlay(1));
     player->PlayPattern();
-    time.Advance(50);  // in the first tone
-    // The sounding tone is not changed; the next one is read when it starts.
-    RadioData.RogerBeepTable[0].Tones[0].Freq = 200;
-    RadioData.RogerBeepTable[0].Tones[1] = {110, 5};
-    time.Advance(70);  // in the second tone (100 to 150 ms)
+    time.Advance(1);
+    // Planned tones are not changed; the next one is read when it is planned.
+    RadioData.RogerBeepTable[0].Tones[1].Freq = 200;
+    RadioData.RogerBeepTable[0].Tones[2] = {110, 5};
+    time.Advance(40);  // tone 3 (from 400 ms) planned, tone 4 (from 450 ms) not yet
     // Another pattern shown: its remaining tones follow; the repeat count
     // and interval stay those latched at the start.
     shown = 2;
     RadioData.RogerBeepTable[0].RepeatCount = 9;
     for (int guard = 0; player->IsPlaying() && guard < 100; ++guard)
         time.Advance(1000);
-    EXPECT_EQ(time.Steps(), (Steps{{400, 100}, {1100, 50}, {900, 200}, {0, 100},
-                                   {700, 200}, {800, 200}, {900, 200}, {0, 100}}));
+    EXPECT_EQ(time.Steps(), (Steps{{400, 200}, {500, 200}, {1100, 50}, {1000, 200}, {0, 100},
+                                   {700, 200}, {800, 200}, {900, 200}, {1000, 200}, {0, 100}}));
 }
 
 TEST_F(PlayerTest, StopSilencesAtOnceAndEndsThePlayback)
@@ -197,18 +263,21 @@ TEST_F(PlayerTest, StopSilencesAtOnceAndEndsThePlayback)
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_FALSE(time.HasPending());
     ASSERT_FALSE(time.log.empty());
-    EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::EndAtOnce);
+    EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::Stop);
     EXPECT_EQ(time.log.back().atMs, 120);
+    EXPECT_EQ(time.Steps(), (Steps{{400, 120}}));
     const size_t events = time.log.size();
     time.Advance(10000);
     EXPECT_EQ(time.log.size(), events);
     EXPECT_EQ(finished, 0);
 
-    // Played again, it starts from the first tone.
+    // Played again, it starts from the first tone at the start of its time.
     ASSERT_TRUE(player->PreparePatternPlay(1));
     player->PlayPattern();
-    EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::Tone);
-    EXPECT_EQ(time.log.back().hz, 400);
+    EXPECT_EQ(time.log[events].kind, FakeToneTime::Event::Begin);
+    EXPECT_EQ(time.log[events + 1].kind, FakeToneTime::Event::Plan);
+    EXPECT_EQ(time.log[events + 1].hz, 400);
+    EXPECT_EQ(time.log[events + 1].atMs, 0);
 }
 
 TEST_F(PlayerTest, PlayingAgainWhilePlayingStartsOver)

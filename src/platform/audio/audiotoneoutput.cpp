@@ -1,143 +1,105 @@
 #include "platform/audio/audiotoneoutput.h"
 
+#include "platform/audio/sinkfeeder.h"
+
 #include <QAudioDevice>
-#include <QAudioSink>
 #include <QMediaDevices>
+#include <QMutexLocker>
+#include <QThread>
+#include <algorithm>
 
 namespace {
-constexpr int kBufferMs = 50;      // asked of the sink: short, so Stop is quick
-constexpr int kFeedMs = 10;        // how often the sink is topped up
-constexpr int kLeadMarginMs = 30;  // on top of the sink's buffer and a feed
-// A sink that has not played the end this long after it was sounded is
-// closed anyway.
-constexpr int kGiveUpMs = 3000;
+// A sink whose playing position does not move is given up on after this
+// long: the playback's clock then follows the wall clock, this far behind.
+constexpr qint64 kGiveUpMs = 1000;
 }  // namespace
 
-AudioToneOutput::AudioToneOutput()
+AudioToneOutput::AudioToneOutput() : thread_(std::make_unique<QThread>())
 {
-    feedTimer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&feedTimer_, &QTimer::timeout, [this] { Feed(); });
-    giveUpTimer_.setSingleShot(true);
-    QObject::connect(&giveUpTimer_, &QTimer::timeout, [this] { Close(); });
+    thread_->setObjectName(QStringLiteral("tone output"));
+    feeder_ = new SinkFeeder(shared_);
+    feeder_->moveToThread(thread_.get());
+    thread_->start();
+    // The sound system's own state lives on the window's thread, as with
+    // every other use of it; only the sink is the feeding thread's.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    QMetaObject::invokeMethod(feeder_, [this, device] { feeder_->Open(device); }, Qt::QueuedConnection);
 }
 
 AudioToneOutput::~AudioToneOutput()
 {
-    Close();
+    QMetaObject::invokeMethod(feeder_, &SinkFeeder::Close, Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
+    delete feeder_;
 }
 
-void AudioToneOutput::Open()
+void AudioToneOutput::Wake()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
-    QAudioFormat format;
-    const int preferredRate = device.preferredFormat().sampleRate();
-    format.setSampleRate(preferredRate > 0 ? preferredRate : 48000);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) {
-        format = device.preferredFormat();
-        if (format.sampleFormat() != QAudioFormat::Float)
-            format.setSampleFormat(QAudioFormat::Int16);
-    }
-    if (!generator_.Start(format))
-        return;
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    sinceOpen_.start();
-    device_ = sink_->start();
-    if (!device_ || sink_->error() != QAudio::NoError) {
-        Close();
-        return;
-    }
-    sampleRate_ = format.sampleRate();
-    bytesPerFrame_ = format.bytesPerFrame();
-    bufferFrames_ = format.framesForBytes(sink_->bufferSize());
-    leadNs_ = (format.durationForBytes(sink_->bufferSize()) / 1000 + kFeedMs + kLeadMarginMs) * 1000000LL;
-    ending_ = false;
-    Feed();
-    feedTimer_.start(kFeedMs);
-}
-
-void AudioToneOutput::Close()
-{
-    feedTimer_.stop();
-    giveUpTimer_.stop();
-    ending_ = false;
-    if (!sink_)
-        return;
-    // Drop what the sink still holds: the sound ends now.
-    sink_->reset();
-    sink_->stop();
-    sink_.reset();
-    device_ = nullptr;
-}
-
-// Tops the sink up to its buffer size; closes it once the end has played,
-// or when it has failed (the server went away).
-void AudioToneOutput::Feed()
-{
-    if (!sink_)
-        return;
-    // Running dry for a moment (the window was busy) is no failure: the
-    // sound goes on from where it was.
-    const QAudio::Error error = sink_->error();
-    if ((error != QAudio::NoError && error != QAudio::UnderrunError)
-        || sink_->state() == QAudio::StoppedState) {
-        Close();
-        return;
-    }
-    if (ending_ && generator_.SamplesRendered() >= endSample_ + bufferFrames_) {
-        Close();
-        return;
-    }
-    const qint64 frames = sink_->bytesFree() / bytesPerFrame_;
-    if (frames <= 0)
-        return;
-    generator_.Render(piece_, frames);
-    device_->write(piece_);
+    QMetaObject::invokeMethod(feeder_, &SinkFeeder::Feed, Qt::QueuedConnection);
 }
 
 void AudioToneOutput::Begin()
 {
-    if (sink_ && ending_) {
-        // The end of the last playback is still playing: go on from there.
-        giveUpTimer_.stop();
-        ending_ = false;
+    {
+        QMutexLocker lock(&shared_.mutex);
+        ++shared_.generation;
+        shared_.playing = true;
+        shared_.plan.clear();
+        shared_.plannedToMs = 0;
+        shared_.finished = false;
     }
-    if (!sink_)
-        Open();
+    sinceBegin_.start();
+    Wake();
 }
 
-qint64 AudioToneOutput::ChangeNow(int hz)
+void AudioToneOutput::Plan(qint64 atMs, int ms, int hz)
 {
-    const qint64 at = (sinceOpen_.nsecsElapsed() + leadNs_) * sampleRate_ / 1000000000LL;
-    generator_.ChangeAt(at, hz);
-    return at;
-}
-
-void AudioToneOutput::Tone(int hz)
-{
-    if (sink_)
-        ChangeNow(hz);
-}
-
-void AudioToneOutput::Silence()
-{
-    if (sink_)
-        ChangeNow(0);
-}
-
-void AudioToneOutput::End(bool atOnce)
-{
-    if (!sink_)
-        return;
-    if (atOnce) {
-        Close();
-        return;
+    bool first = false;
+    {
+        QMutexLocker lock(&shared_.mutex);
+        first = shared_.plan.empty();
+        shared_.plan.push_back({atMs, hz});
+        shared_.plannedToMs = atMs + ms;
     }
-    endSample_ = ChangeNow(0);
-    ending_ = true;
-    giveUpTimer_.start(kGiveUpMs);
+    // The rest of a batch of tones is picked up with the first one or on
+    // the feeding thread's next round.
+    if (first)
+        Wake();
+}
+
+void AudioToneOutput::Finish()
+{
+    {
+        QMutexLocker lock(&shared_.mutex);
+        shared_.finished = true;
+    }
+    Wake();
+}
+
+void AudioToneOutput::Stop()
+{
+    {
+        QMutexLocker lock(&shared_.mutex);
+        ++shared_.generation;
+        shared_.playing = false;
+        shared_.plan.clear();
+    }
+    Wake();
+}
+
+qint64 AudioToneOutput::HeardMs() const
+{
+    const qint64 wall = sinceBegin_.isValid() ? sinceBegin_.elapsed() : 0;
+    QMutexLocker lock(&shared_.mutex);
+    if (shared_.status == Shared::Closed)
+        return wall;
+    const qint64 audio = shared_.streamGeneration == shared_.generation ? shared_.heardUs / 1000 : 0;
+    return std::max(audio, wall - kGiveUpMs);
+}
+
+bool AudioToneOutput::IsOpen() const
+{
+    QMutexLocker lock(&shared_.mutex);
+    return shared_.status == Shared::Open;
 }

@@ -1,25 +1,26 @@
 #pragma once
-// Tones on the default audio output through Qt Multimedia. The sink is
-// opened when a playback begins and closed once its end has played. Without
-// a usable output (no sound server, no device, the sink does not open or
-// fails later) every call is silently ignored: the player keeps its timeline
-// all the same.
+// Tones on the default audio output through Qt Multimedia. The output is
+// opened when this object is made (the editor opening) and kept until it goes
+// away, so the first playback does not wait for the sound system. Without a
+// usable output (no sound server, no device, the sink does not open or fails
+// later) the calls are silently ignored and the playback's clock follows the
+// wall clock: the player keeps its time line all the same.
 //
-// The output feeds the sink itself from a short timer. The sound lags the
-// calls by a fixed lead of a little more than what the sink holds, so each
-// change lands on the sample that matches the moment it was made: tone and
-// silence lengths follow the player's timer, not the size of the pieces the
-// sink happens to take.
+// A thread of its own feeds the sink, so a busy window does not starve it.
+// The planned tones are rendered sample-exact at their places on the
+// playback's time line; each playback gets a fresh stream, whose first sample
+// is the playback's time 0, and the stream's playing position is the clock of
+// what has been heard.
 
-#include "platform/audio/tonegenerator.h"
 #include "platform/toneoutput.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QMutex>
+#include <deque>
 #include <memory>
 
-class QAudioSink;
-class QIODevice;
+class QThread;
+class SinkFeeder;
 
 class AudioToneOutput : public ToneOutput {
 public:
@@ -27,30 +28,39 @@ public:
     ~AudioToneOutput() override;
 
     void Begin() override;
-    void Tone(int hz) override;
-    void Silence() override;
-    void End(bool atOnce) override;
+    void Plan(qint64 atMs, int ms, int hz) override;
+    void Finish() override;
+    void Stop() override;
+    qint64 HeardMs() const override;
 
     // True while a sink is open (tests and diagnostics).
-    bool IsOpen() const { return sink_ != nullptr; }
+    bool IsOpen() const;
+
+    // What the player and the feeding thread share, under `mutex`.
+    struct Shared {
+        enum Status { Opening, Open, Closed };
+        mutable QMutex mutex;
+        Status status = Opening;
+        // Set by the player.
+        int generation = 0;  // counts Begin and Stop
+        bool playing = false;
+        struct Piece {
+            qint64 atMs;
+            int hz;
+        };
+        std::deque<Piece> plan;   // not yet handed to the renderer
+        qint64 plannedToMs = 0;   // the end of what is planned
+        bool finished = false;    // nothing more will be planned
+        // Set by the feeding thread.
+        int streamGeneration = -1;  // the playback the stream plays
+        qint64 heardUs = 0;         // its playing position
+    };
 
 private:
-    void Open();
-    void Close();
-    void Feed();
-    qint64 ChangeNow(int hz);
+    void Wake();
 
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* device_ = nullptr;  // the sink's, valid while sink_ is
-    ToneGenerator generator_;
-    QByteArray piece_;
-    QElapsedTimer sinceOpen_;
-    qint64 leadNs_ = 0;
-    int sampleRate_ = 0;
-    int bytesPerFrame_ = 0;
-    qint64 bufferFrames_ = 0;
-    bool ending_ = false;
-    qint64 endSample_ = 0;
-    QTimer feedTimer_;
-    QTimer giveUpTimer_;
+    Shared shared_;
+    QElapsedTimer sinceBegin_;
+    std::unique_ptr<QThread> thread_;
+    SinkFeeder* feeder_ = nullptr;  // lives in thread_
 };
