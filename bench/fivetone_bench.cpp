@@ -12,9 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -48,16 +46,13 @@ void FullSignallingBlock()
 // The median time of showing the whole record again in a shown dialog.
 double MedianReshowMs(Frm5Tone& shown, int runs)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
+    return MedianMs(runs, [&shown] {
         QElapsedTimer t;
         t.start();
         shown.ShowFiveToneRecord();
         QApplication::processEvents();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+        return ElapsedMs(t);
+    });
 }
 
 }  // namespace

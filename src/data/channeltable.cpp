@@ -45,6 +45,16 @@ int validEntry(int index, int entryCount, InUse inUse)
     return 0;
 }
 
+template <typename InUse>
+QStringList entriesInUse(int entryCount, InUse inUse)
+{
+    QStringList numbers;
+    for (int k = 0; k < entryCount; ++k)
+        if (inUse(k))
+            numbers << QString::number(k);
+    return numbers;
+}
+
 }  // namespace
 
 int UsedChannelCount()
@@ -187,20 +197,12 @@ int ValidFiveToneIndex(int index)
 
 QStringList TwoToneEntriesInUse()
 {
-    QStringList numbers;
-    for (int k = 0; k < TwoToneRecord::EntryCount; ++k)
-        if (twoToneInUse(k))
-            numbers << QString::number(k);
-    return numbers;
+    return entriesInUse(TwoToneRecord::EntryCount, twoToneInUse);
 }
 
 QStringList FiveToneEntriesInUse()
 {
-    QStringList numbers;
-    for (int k = 0; k < FiveToneRecord::EntryCount; ++k)
-        if (fiveToneInUse(k))
-            numbers << QString::number(k);
-    return numbers;
+    return entriesInUse(FiveToneRecord::EntryCount, fiveToneInUse);
 }
 
 void RepairChannelToneRefs()

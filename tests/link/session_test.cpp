@@ -904,7 +904,8 @@ TEST_F(SessionRun, TestAreaTravelsInFactoryMode)
 }
 
 // The progress counts every block that goes out, the test area's too in
-// factory mode, and never counts past its total.
+// factory mode, and never counts past its total: neither a resent request
+// nor the block asked for again after Retry counts twice.
 TEST_F(SessionRun, ProgressCountsEveryBlockSentAndNeverPassesItsTotal)
 {
     const struct {
@@ -912,19 +913,37 @@ TEST_F(SessionRun, ProgressCountsEveryBlockSentAndNeverPassesItsTotal)
         int testMode;
         int blocks;     // counted blocks: read pass 2 or the write
         int lastValue;  // the progress bar at the end
+        int lostAt;     // the request (of the op's kind) lost three times, then Retry; 0 = none
     } cases[] = {
-        {CommRead, 0, 1077, 99},
-        {CommRead, 1, 1079, 99},
-        {CommWrite, 0, 1082, 100},
-        {CommWrite, 1, 1084, 100},
+        {CommRead, 0, 1077, 99, 0},
+        {CommRead, 1, 1079, 99, 0},
+        {CommWrite, 0, 1082, 100, 0},
+        {CommWrite, 1, 1084, 100, 0},
+        {CommRead, 1, 1079, 99, 5 + 1078},  // the test area's first block
+        {CommWrite, 1, 1084, 100, 1084},    // the test area's last block
+        {CommWrite, 0, 1082, 100, 1082},    // the image's last block
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "op " << c.op << " test mode " << c.testMode);
+        SCOPED_TRACE(testing::Message() << "op " << c.op << " test mode " << c.testMode << " lost at "
+                                        << c.lostAt);
         TestModeOn = c.testMode;
         prepareFullTransfer(c.op);
-        radio.clearLog();
+        const Req kind = c.op == CommRead ? Req::Read : Req::Write;
+        if (c.lostAt > 0) {
+            fastTimeouts();
+            useFaults({QStringLiteral("drop:%1:%2:3").arg(c.op == CommRead ? "read" : "write").arg(c.lostAt)});
+            Script().queueAnswer(MessageService::Answer::Retry);
+        } else {
+            radio.clearLog();
+        }
         ASSERT_TRUE(run(c.op));
-        const QList<int> sent = radio.addresses(c.op == CommRead ? Req::Read : Req::Write);
+        const QList<int> sent = unique(radio.addresses(kind));
+        if (c.lostAt > 0) {
+            // Sent, resent twice, and asked for again after Retry.
+            const QList<int> all = radio.addresses(kind);
+            ASSERT_GE(all.size(), c.lostAt);
+            EXPECT_EQ(all.count(all.at(c.lostAt - 1)), 4);
+        }
         // A read's first five requests are pass 1, which counts nothing.
         const int counted = int(sent.size()) - (c.op == CommRead ? 5 : 0);
         EXPECT_EQ(counted, c.blocks);
@@ -932,7 +951,9 @@ TEST_F(SessionRun, ProgressCountsEveryBlockSentAndNeverPassesItsTotal)
         EXPECT_EQ(TransferBlocksDone, c.blocks);
         ASSERT_FALSE(ui.values.isEmpty());
         EXPECT_EQ(ui.values.last(), c.lastValue);
-        EXPECT_TRUE(std::is_sorted(ui.values.begin(), ui.values.end()));
+        // After a Retry the bar starts again from 0 with the new handshake.
+        const auto fromLastStart = ui.values.begin() + std::max(qsizetype(0), ui.values.lastIndexOf(0));
+        EXPECT_TRUE(std::is_sorted(fromLastStart, ui.values.end()));
         EXPECT_EQ(ui.values.count(100), c.lastValue == 100 ? 1 : 0);
     }
 }
