@@ -12,53 +12,55 @@ constexpr double FooterGap = ReportLineHeight(10) / 4;
 constexpr double ScaledSpare = 0.01;
 }  // namespace
 
-ReportPage::Fit ReportPage::fit(QSizeF area) const
+ReportPage::Extent ReportPage::extent(QSizeF area) const
 {
     const double w = area.width();
     const double h = area.height();
-    Fit f;
-    f.centre = w / 2;
-    double room = h;
+    Extent e;
+    e.right = w;
+    e.room = h;
     if (footer_) {
         // The footer stays at its place unless its line would leave the area.
-        f.footerY = std::min(footer_->y, h - ReportLineHeight(footer_->points));
-        room = f.footerY - FooterGap;
+        e.footerY = std::min(footer_->y, h - ReportLineHeight(footer_->points));
+        e.room = e.footerY - FooterGap;
     }
-    if (w <= 0 || room <= 0)
+    if (w <= 0 || e.room <= 0)
         throw ReportError("the printable area is too small for a page");
-    double left = 0, right = w, top = 0, bottom = 0;
     for (const PageText& t : body_) {
-        left = std::min(left, t.x);
-        right = std::max(right, t.x + t.width);
-        top = std::min(top, t.y);
-        bottom = std::max(bottom, t.y + ReportLineHeight(t.points));
+        e.left = std::min(e.left, t.x);
+        e.right = std::max(e.right, t.x + t.width);
+        e.top = std::min(e.top, t.y);
+        e.bottom = std::max(e.bottom, t.y + ReportLineHeight(t.points));
     }
-    f.asLaidOut = left == 0 && right == w && top == 0 && bottom <= room;
-    if (!f.asLaidOut) {
-        f.scale = std::min({1.0, w / (right - left), room / (bottom - top)}) * (1 - ScaledSpare);
-        f.centre = (left + right) / 2;
-        f.top = top;
-    }
-    return f;
+    return e;
 }
 
-void ReportPage::drawOn(ReportSurface& surface, QSizeF area)
+double ReportPage::scaleToFit(QSizeF area) const
 {
-    const Fit f = fit(area);
-    const double s = f.scale;
+    const Extent e = extent(area);
+    const double w = area.width();
+    if (e.left == 0 && e.right == w && e.top == 0 && e.bottom <= e.room)
+        return 1;
+    return std::min({1.0, w / (e.right - e.left), e.room / (e.bottom - e.top)}) * (1 - ScaledSpare);
+}
+
+void ReportPage::drawOn(ReportSurface& surface, QSizeF area, double scale) const
+{
+    const Extent e = extent(area);
+    const double s = scale;
+    const bool asLaidOut = s == 1;
+    const double centre = (e.left + e.right) / 2;
     surface.beginPage();
     for (const PageText& t : body_) {
         surface.setFont(t.points * s, t.bold);
-        if (f.asLaidOut)
+        if (asLaidOut)
             surface.drawText(t.x, t.y, t.text);
         else
-            surface.drawText(area.width() / 2 + (t.x - f.centre) * s, (t.y - f.top) * s, t.text);
+            surface.drawText(area.width() / 2 + (t.x - centre) * s, (t.y - e.top) * s, t.text);
     }
     if (footer_) {
         surface.setFont(footer_->points * s, footer_->bold);
-        const double x = f.asLaidOut ? footer_->x : (area.width() - footer_->width * s) / 2;
-        surface.drawText(x, f.footerY, footer_->text);
+        const double x = asLaidOut ? footer_->x : (area.width() - footer_->width * s) / 2;
+        surface.drawText(x, e.footerY, footer_->text);
     }
-    body_.clear();
-    footer_.reset();
 }

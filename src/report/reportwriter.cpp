@@ -5,6 +5,7 @@
 #include "report/printstrings.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
@@ -41,21 +42,13 @@ void ReportWriter::ensurePage()
         return;
     ++pageNo_;
     pagePending_ = false;
+    pages_.append(ReportPage());
 }
 
 void ReportWriter::keep(const QString& line)
 {
     ensurePage();
-    page_.add({x_, y_, points_, bold_, textWidth(line), line});
-}
-
-void ReportWriter::sendPage()
-{
-    if (page_.isEmpty())
-        return;
-    page_.drawOn(surface_, QSizeF(width_, height_));
-    // Measuring goes on in the layout's font.
-    surface_.setFont(points_, bold_);
+    pages_.last().add({x_, y_, points_, bold_, textWidth(line), line});
 }
 
 void ReportWriter::print(const QString& text)
@@ -122,7 +115,6 @@ void ReportWriter::newPage()
 {
     if (pagePending_)
         return;
-    sendPage();
     pagePending_ = true;
     x_ = 0;
     y_ = 0;
@@ -166,7 +158,7 @@ void ReportWriter::pageFooter()
     x_ = double(float(width_ - width) / 2.0f);
     y_ = double(float(height_) - float(height_) * 3.0f / 100.0f);
     ensurePage();
-    page_.setFooter({x_, y_, points_, bold_, width, text});
+    pages_.last().setFooter({x_, y_, points_, bold_, width, text});
     x_ = 0;
     y_ += ReportLineHeight(points_);
 }
@@ -186,6 +178,13 @@ void ReportWriter::pageEnd()
 
 void ReportWriter::finish()
 {
-    sendPage();
+    // One scale for every page: the one the tightest page needs.
+    const QSizeF area(width_, height_);
+    double scale = 1;
+    for (const ReportPage& p : pages_)
+        scale = std::min(scale, p.scaleToFit(area));
+    for (const ReportPage& p : pages_)
+        p.drawOn(surface_, area, scale);
+    pages_.clear();
     surface_.finish();
 }

@@ -8,14 +8,15 @@
 //
 // Page advances are lazy: a new page begins only when something is drawn on
 // it, so no blank sheet follows the last section and a report without a
-// section has no page. Each page goes to the surface when it is complete,
-// fitted to the printable area (see ReportPage); the layout is always the
-// one of the area's own size.
+// section has no page. The pages go to the surface when the document ends,
+// fitted to the printable area by one scale (see ReportPage); the layout is
+// always the one of the area's own size.
 
 #include "report/reportpage.h"
 #include "report/surface.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -83,8 +84,6 @@ private:
     void printLines(const QString& text, bool wrap);
     // Keeps a line of text at the print position on the current page.
     void keep(const QString& line);
-    // Sends the current page, when it holds anything, to the surface.
-    void sendPage();
 
     ReportSurface& surface_;
     ReportClock clock_;
@@ -97,5 +96,5 @@ private:
     double savedRowY_ = 0;
     int pageNo_ = 0;
     bool pagePending_ = true;
-    ReportPage page_;
+    QList<ReportPage> pages_;  // laid out, drawn by finish()
 };

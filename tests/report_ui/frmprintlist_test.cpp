@@ -6,6 +6,7 @@
 #include "report/frmprintlist.h"
 #include "report/paintersurface.h"
 #include "support/fileenv.h"
+#include "support/modal.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -230,20 +230,9 @@ TEST_F(PrintListTest, ThePrintCommandOfTheMainWindowOpensTheDialog)
     QAction* print = w.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
     ASSERT_TRUE(print);
     EXPECT_FALSE(print->isVisible());
-    QString shown;
-    // Any other window that opens is closed too, so the test cannot hang.
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* d = qobject_cast<FrmPrintList*>(modal)) {
-            shown = d->objectName();
-            d->Command2->click();
-        } else if (modal) {
-            shown = modal->objectName();
-            modal->close();
-        }
-    });
-    print->trigger();
-    EXPECT_EQ(shown, QStringLiteral("FrmPrintList"));
+    const OpenedModal opened = ModalOpenedBy([print] { print->trigger(); });
+    EXPECT_EQ(opened.name, QStringLiteral("FrmPrintList"));
+    EXPECT_EQ(opened.parent, &w);
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST_F(WriterTest, HeaderAndFooterFrameThePage)
     ReportWriter w(s, FixedReportTime);
     w.pageStart(QStringLiteral("Section"), 2);
     w.pageEnd();
+    w.finish();
     const double W = s.pageSize().width();
     const double H = s.pageSize().height();
     const QString title = QStringLiteral("ZR_512H Radio Programming Information");
@@ -183,52 +184,67 @@ TEST_F(ReportTest, PagesRunOnAndNoBlankSheetFollows)
     EXPECT_TRUE(s.textsOnPage(2).contains(QStringLiteral("Embedded Message")));
 }
 
-// A page whose texts would run into its footer or off the printable area is
-// drawn smaller as a whole; a page that fits is drawn as laid out.
-TEST_F(ReportTest, APageThatDoesNotFitIsDrawnSmallerAsAWhole)
+// When a page's texts would run into its footer or off the printable area,
+// the report is drawn smaller as a whole, every page by the same factor; a
+// report whose pages fit is drawn as laid out.
+TEST_F(ReportTest, APageThatDoesNotFitDrawsTheReportSmallerAsAWhole)
 {
     FullData();
-    PrintItemFlags = {};
-    PrintItemFlags[0] = 1;
     // The printable area of US Letter with 10 mm margins: five channel blocks
-    // run past the footer, the three of the last page do not.
-    RecordingSurface s(QSizeF(11106, 14706));
-    ASSERT_TRUE(RunReport(s));
-    ASSERT_EQ(s.pages, 103);
-    const double W = s.pageSize().width();
-    const double H = s.pageSize().height();
-    for (int page : {1, 102, 103}) {
-        SCOPED_TRACE(page);
-        QList<DrawnText> texts;
-        for (const DrawnText& d : s.drawn) {
-            if (d.page == page)
-                texts << d;
+    // run past the footer; the three of the last channel page and the other
+    // sections would fit.
+    const QSizeF letter(11106, 14706);
+    struct Case {
+        QList<int> flags;
+        int pages;
+        QList<int> looked;  // pages looked at: full and short channel pages, others
+    };
+    const Case cases[] = {
+        {{0}, 103, {1, 102, 103}},
+        {{0, 3, 4, 5, 6, 7, 8, 9}, 112, {1, 103, 104, 112}},
+    };
+    for (const Case& c : cases) {
+        PrintItemFlags = {};
+        for (int f : c.flags)
+            PrintItemFlags[size_t(f)] = 1;
+        RecordingSurface s(letter);
+        ASSERT_TRUE(RunReport(s));
+        ASSERT_EQ(s.pages, c.pages);
+        const double W = s.pageSize().width();
+        const double H = s.pageSize().height();
+        const double scale = s.drawn.first().points / 25;
+        EXPECT_LT(scale, 1);
+        for (int page : c.looked) {
+            SCOPED_TRACE(page);
+            QList<DrawnText> texts;
+            for (const DrawnText& d : s.drawn) {
+                if (d.page == page)
+                    texts << d;
+            }
+            ASSERT_EQ(texts.first().text, QStringLiteral("ZR_512H Radio Programming Information"));
+            EXPECT_DOUBLE_EQ(texts.first().points, 25 * scale);
+            const DrawnText footer = texts.takeLast();
+            EXPECT_EQ(footer.text, QStringLiteral("- %1 -").arg(page));
+            EXPECT_NEAR(footer.y, H - H * 0.03, 0.01);
+            EXPECT_DOUBLE_EQ(footer.points, 10 * scale);
+            EXPECT_NEAR(footer.x + footer.points * 10 * footer.text.size() / 2, W / 2, 0.01);
+            for (const DrawnText& d : texts) {
+                // Fonts and distances shrink alike.
+                EXPECT_DOUBLE_EQ(d.points, (d.points > 10 * scale ? 25 : 10) * scale) << d.text.toStdString();
+                EXPECT_GE(d.x, 0) << d.text.toStdString();
+                EXPECT_LE(d.x + d.points * 10 * d.text.size(), W) << d.text.toStdString();
+                EXPECT_LT(d.y + ReportLineHeight(d.points), footer.y) << d.text.toStdString();
+            }
         }
-        ASSERT_EQ(texts.first().text, QStringLiteral("ZR_512H Radio Programming Information"));
-        const double scale = texts.first().points / 25;
-        EXPECT_EQ(scale < 1, page != 103);
-        const DrawnText footer = texts.takeLast();
-        EXPECT_EQ(footer.text, QStringLiteral("- %1 -").arg(page));
-        EXPECT_NEAR(footer.y, H - H * 0.03, 0.01);
-        EXPECT_DOUBLE_EQ(footer.points, 10 * scale);
-        EXPECT_NEAR(footer.x + footer.points * 10 * footer.text.size() / 2, W / 2, 0.01);
-        for (const DrawnText& d : texts) {
-            // Fonts and distances shrink alike.
-            EXPECT_DOUBLE_EQ(d.points, (d.points > 10 * scale ? 25 : 10) * scale) << d.text.toStdString();
-            EXPECT_GE(d.x, 0) << d.text.toStdString();
-            EXPECT_LE(d.x + d.points * 10 * d.text.size(), W) << d.text.toStdString();
-            EXPECT_LT(d.y + ReportLineHeight(d.points), footer.y) << d.text.toStdString();
-        }
-        // A block's rows: labels at 10 % and values at 30 % of the width, one
-        // line apart.
-        const auto rxAt = std::find_if(texts.begin(), texts.end(), [](const DrawnText& d) {
-            return d.text == QLatin1String("RX Freq");
-        });
-        const qsizetype rx = rxAt - texts.begin();
-        ASSERT_LT(rx + 4, texts.size());
-        EXPECT_EQ(texts[rx + 4].text, QStringLiteral("Offset"));
-        EXPECT_NEAR(texts[rx + 1].x - texts[rx].x, W * 0.2 * scale, 0.5);
-        EXPECT_NEAR(texts[rx + 4].y - texts[rx].y, ReportLineHeight(10) * scale, 0.5);
+        // A channel block's rows: labels at 10 % and values at 30 % of the
+        // width, one line apart.
+        const DrawnText* rx = s.find(QStringLiteral("RX Freq"));
+        ASSERT_TRUE(rx);
+        const qsizetype i = rx - s.drawn.data();
+        ASSERT_LT(i + 4, s.drawn.size());
+        EXPECT_EQ(s.drawn[i + 4].text, QStringLiteral("Offset"));
+        EXPECT_NEAR(s.drawn[i + 1].x - rx->x, W * 0.2 * scale, 0.5);
+        EXPECT_NEAR(s.drawn[i + 4].y - rx->y, ReportLineHeight(10) * scale, 0.5);
     }
     // On the report's own A4 nothing of a full data file is scaled.
     const RecordingSurface a4 = run({0, 3, 4, 5, 6, 7, 8, 9});
