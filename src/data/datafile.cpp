@@ -11,7 +11,6 @@
 #include "platform/safefile.h"
 #include "variants/variant.h"
 
-#include <QFileInfo>
 #include <bitset>
 #include <memory>
 
@@ -229,7 +228,7 @@ void LoadStartupDataFile()
     // program's: such data take the fallback path, as they would in a
     // folder holding this program's files only.
     const QString path = StartupDataFilePath();
-    if (ModelString == CurrentVariant().modelCode && QFileInfo(path).isFile())
+    if (ModelString == CurrentVariant().modelCode && IsRegularFile(path))
         LoadInitDataFile(path);
     else
         LoadDefaultDataFile(ProgramFilePath(QStringLiteral("Init/") + CurrentVariant().fallbackInitFile));

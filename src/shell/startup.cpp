@@ -117,10 +117,12 @@ void ReadStartupSettings()
     FactoryFres = SetupNumber(ReadSetupValue(QStringLiteral("FactoryFres")));
 
     ComPortNumber = ResolveStartupPort(stored);
+    // One write for both: at most one wait for another program's lock.
+    Profile::KeyValues entries;
     if (FirstRunFlag)
-        Profile::writeString(MySetupPath(), SetupSection, QStringLiteral("IsFirstRun"),
-                             QStringLiteral("0"));
-    StoreComPort(ComPortNumber);
+        entries.append({QStringLiteral("IsFirstRun"), QStringLiteral("0")});
+    entries.append({QStringLiteral("comPort"), ComPortNumber});
+    Profile::writeStrings(MySetupPath(), SetupSection, entries);
 }
 
 std::array<int, 4> ReadFeatureFlags()

@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 class ComSetTest : public ::testing::Test {
@@ -194,6 +197,20 @@ TEST_F(ComSetTest, AStoredDevicePathIsOfferedWhileItExists)
     FrmComSet dlg;
     EXPECT_EQ(Items(dlg), QStringList({"ttyS0", pty.path()}));
     EXPECT_EQ(dlg.Combo1->currentText(), pty.path());
+
+    // Refreshes keep it offered without opening it again (an open sets a
+    // serial line's control lines).
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(pty.path()).constData(), IN_OPEN), 0);
+    for (int i = 0; i < 3; ++i)
+        dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(Items(dlg), QStringList({"ttyS0", pty.path()}));
+    EXPECT_EQ(dlg.Combo1->currentText(), pty.path());
+    char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "the device was opened";
+    ::close(watch);
+
     pty.close();  // the pseudo-terminal goes away
     dlg.ReShowComPortTimer_Timer();
     EXPECT_EQ(Items(dlg), QStringList({"ttyS0"}));

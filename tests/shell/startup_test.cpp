@@ -376,10 +376,11 @@ TEST_F(ShellStartup, NoLockFileAtALockPathDelaysStartOrExit)
 }
 
 // Locks another program keeps cost start-up and exit about a second each at
-// most: the window place's four values are one write.
+// most, a first start included: its two settings are one write, and so are
+// the window place's four values.
 TEST_F(ShellStartup, HeldLocksDelayStartAndExitByASecondAtMost)
 {
-    writeFile(QStringLiteral("language/mysetup.ini"), "[language]\r\nIsFirstRun=0\r\ncomPort=ttyS0\r\n");
+    writeFile(QStringLiteral("language/mysetup.ini"), "[language]\r\nIsFirstRun=1\r\ncomPort=ttyS0\r\n");
     WindowStore().setValue(QStringLiteral("MainLeft"), QStringLiteral("150"));
     const QString files[] = {programFile(QStringLiteral("language/mysetup.ini")), UserStoreFile()};
     std::vector<std::unique_ptr<QLockFile>> held;

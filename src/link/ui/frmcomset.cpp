@@ -9,6 +9,7 @@
 #include "platform/messageservice.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,9 +63,14 @@ void FrmComSet::SetComSetCaptions()
 void FrmComSet::FillList(const QString& wanted, bool keepTyped)
 {
     QStringList items = ListSerialPorts();
-    if (wanted.startsWith(QLatin1Char('/')) && !items.contains(wanted) && IsTerminalDevice(wanted))
-        items.append(wanted);
     const bool wasListed = listed_.contains(wanted);
+    // A path is opened to see that it is a terminal only when first offered;
+    // after that it stays while it exists. Every open of a serial line sets
+    // its control lines (and of a Bluetooth port starts a connection), which
+    // a refresh every few seconds must not do.
+    if (wanted.startsWith(QLatin1Char('/')) && !items.contains(wanted)
+        && (wasListed ? QFileInfo::exists(wanted) : IsTerminalDevice(wanted)))
+        items.append(wanted);
 
     filling_ = true;
     Combo1->clear();
