@@ -13,10 +13,7 @@
 #include "monitorrecording.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QProcess>
-#include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -24,56 +21,22 @@
 namespace {
 
 using sound::Segment;
-
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-std::vector<Segment> SetPattern()
-{
-    RogerBeepPattern& p = RadioData.RogerBeepTable[0];
-    p = RogerBeepPattern{};
-    p.Tones[0] = {80, 15};
-    p.Tones[1] = {0, 10};
-    p.Tones[2] = {150, 10};
-    p.Tones[3] = {100, 12};
-    p.RepeatCount = 3;
-    p.RepeatInterval = 25;
-    std::vector<Segment> want;
-    for (int i = 0; i < 3; ++i)
-        want.insert(want.end(), {{true, 800, 150, 0}, {false, 0, 100, 0}, {true, 1500, 100, 0},
-                                 {true, 1000, 120, 0}, {false, 0, 250, 0}});
-    want.pop_back();
-    return want;
-}
+using sound::Wait;
 
 struct Result {
     sound::Comparison c;
     double latencyMs = 0;
 };
 
-// One play of the pattern on `player`, the window busy 150 ms from
+// One play of the test pattern on `player`, the window busy 150 ms from
 // `busyAtMs` (none when negative).
 Result PlayOnce(const QByteArray& sink, RogerBeepPlayer& player, const std::vector<Segment>& want, int busyAtMs)
 {
     sound::MonitorRecording recording(sink);
-    QEventLoop loop;
-    const auto done = QObject::connect(&player, &RogerBeepPlayer::Finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-    if (busyAtMs >= 0)
-        QTimer::singleShot(busyAtMs, [] { QThread::msleep(150); });
-    player.PreparePatternPlay(1);
-    const double play = sound::NowMs();
-    player.PlayPattern();
-    loop.exec();
-    QObject::disconnect(done);
-    Wait(300);
+    const sound::Played played = sound::PlayAndRecord(recording, player, busyAtMs);
     Result r;
-    r.c = sound::Compare(recording.Stop(), want);
-    r.latencyMs = r.c.firstMs - play;
+    r.c = sound::Compare(played.got, want);
+    r.latencyMs = r.c.firstMs - played.playMs;
     return r;
 }
 
@@ -96,7 +59,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ZR_SOUND_TEST_SINK names no sink: start the private sound server first\n");
         return 2;
     }
-    const std::vector<Segment> want = SetPattern();
+    const std::vector<Segment> want = sound::SetTestPattern(RadioData.RogerBeepTable[0]);
 
     // A fresh start: the output opens with the player, Play follows at once.
     if (app.arguments().contains(QStringLiteral("--first"))) {

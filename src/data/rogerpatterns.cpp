@@ -11,6 +11,19 @@ RogerBeepPattern* RogerPattern(int n)
     return &RadioData.RogerBeepTable[size_t(n - 1)];
 }
 
+int GetPatternLength(int n)
+{
+    const RogerBeepPattern* p = RogerPattern(n);
+    if (!p)
+        return 0;
+    int ms = 0;
+    // Negative lengths from odd files would cancel real tones out of the sum.
+    for (const RogerBeepTone& t : p->Tones)
+        if (t.Duration > 0)
+            ms += t.Duration * 10;
+    return ms;
+}
+
 int ValidPatternNo(int n)
 {
     const RogerBeepPattern* p = RogerPattern(n);

@@ -11,6 +11,8 @@ struct RogerBeepPattern;
 // Pattern n (1..8) of RadioData's table; nullptr for any other n.
 RogerBeepPattern* RogerPattern(int n);
 
+// The sum of the positive tone lengths of pattern n, in ms (0 outside 1..8).
+int GetPatternLength(int n);
 // n when pattern n is valid, else 0 (also for n outside 1..8).
 int ValidPatternNo(int n);
 // How many of the patterns 1..8 are valid.

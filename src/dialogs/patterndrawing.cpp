@@ -5,7 +5,6 @@
 #include "data/records.h"
 #include "data/state.h"
 #include "data/ui/twips.h"
-#include "dialogs/rogerbeepplayer.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -22,19 +22,6 @@ constexpr int kLowestHz = 50;
 
 }  // namespace
 
-int GetPatternLength(int n)
-{
-    const RogerBeepPattern* p = RogerPattern(n);
-    if (!p)
-        return 0;
-    int ms = 0;
-    // Negative lengths from odd files would cancel real tones out of the sum.
-    for (const RogerBeepTone& t : p->Tones)
-        if (t.Duration > 0)
-            ms += t.Duration * 10;
-    return ms;
-}
-
 RogerBeepPlayer::RogerBeepPlayer(std::function<int()> patternNo, std::unique_ptr<ToneOutput> output,
                                  std::unique_ptr<ToneClock> clock, QObject* parent)
     : QObject(parent), patternNo_(std::move(patternNo)), output_(std::move(output)),

@@ -21,10 +21,6 @@
 #include <functional>
 #include <memory>
 
-
-// The sum of the positive tone lengths of pattern n, in ms (0 outside 1..8).
-int GetPatternLength(int n);
-
 class RogerBeepPlayer : public QObject {
     Q_OBJECT
 public:

@@ -3,11 +3,17 @@
 // sound server's sink, and the recording is split into tones and silences,
 // each with its frequency, its length and the moment it started on this
 // process's steady clock. Used by the real-sink tests and the sound timing
-// benchmark.
+// benchmark, which also share the pattern they play and how they play it.
+
+#include "data/records.h"
+#include "dialogs/rogerbeepplayer.h"
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QProcess>
 #include <QString>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -189,6 +195,69 @@ inline Comparison Compare(const std::vector<Segment>& got, const std::vector<Seg
         at += want[i].ms;
     }
     return c;
+}
+
+// The pattern played: 800 Hz 150 ms, silence 100 ms, 1500 Hz 100 ms,
+// 1000 Hz 120 ms, an unused tone, three passes 250 ms apart. Sets `p` to it;
+// the tones and silences it should sound as.
+constexpr double kIntervalMs = 250;
+inline std::vector<Segment> SetTestPattern(RogerBeepPattern& p)
+{
+    p = RogerBeepPattern{};
+    p.Tones[0] = {80, 15};
+    p.Tones[1] = {0, 10};
+    p.Tones[2] = {150, 10};
+    p.Tones[3] = {100, 12};
+    p.Tones[4] = {120, 0};
+    p.RepeatCount = 3;
+    p.RepeatInterval = 25;
+    const std::vector<Segment> pass = {{true, 800, 150, 0}, {false, 0, 100, 0}, {true, 1500, 100, 0},
+                                       {true, 1000, 120, 0}, {false, 0, 250, 0}};
+    std::vector<Segment> want;
+    for (int i = 0; i < 3; ++i)
+        want.insert(want.end(), pass.begin(), pass.end());
+    want.pop_back();  // the last interval is silence like what follows
+    return want;
+}
+
+// Runs this thread's events for `ms`.
+inline void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Played {
+    bool prepared = false;  // PreparePatternPlay's answer
+    std::vector<Segment> got;
+    double playMs = 0;      // when Play was called, on NowMs()'s clock
+    double finishedMs = 0;  // when Finished came; 0: it did not (within 15 s)
+};
+
+// Plays pattern 1 on `player` with `recording` running, and stops the
+// recording 300 ms after Finished, so that what follows the end is heard as
+// silence. The window's thread is busy for 150 ms from `busyAtMs` after Play
+// (none when negative).
+inline Played PlayAndRecord(MonitorRecording& recording, RogerBeepPlayer& player, int busyAtMs)
+{
+    Played r;
+    QEventLoop loop;
+    const auto finished = QObject::connect(&player, &RogerBeepPlayer::Finished, [&] {
+        r.finishedMs = NowMs();
+        loop.quit();
+    });
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    if (busyAtMs >= 0)
+        QTimer::singleShot(busyAtMs, [] { QThread::msleep(150); });
+    r.prepared = player.PreparePatternPlay(1);
+    r.playMs = NowMs();
+    player.PlayPattern();
+    loop.exec();
+    QObject::disconnect(finished);
+    Wait(300);
+    r.got = recording.Stop();
+    return r;
 }
 
 }  // namespace sound

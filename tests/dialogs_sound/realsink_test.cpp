@@ -15,13 +15,13 @@
 #include "childtest.h"
 #include "monitorrecording.h"
 
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
 
+using sound::kIntervalMs;
+using sound::Played;
 using sound::Segment;
+using sound::SetTestPattern;
 
 namespace {
 
@@ -39,61 +39,10 @@ void Print(const std::vector<Segment>& got, double fromMs)
                     g.hz, g.ms);
 }
 
-// 800 Hz 150 ms, silence 100 ms, 1500 Hz 100 ms, 1000 Hz 120 ms, an unused
-// tone, three passes 250 ms apart.
-constexpr double kIntervalMs = 250;
-std::vector<Segment> SetTestPattern(RogerBeepPattern& p)
-{
-    p = RogerBeepPattern{};
-    p.Tones[0] = {80, 15};
-    p.Tones[1] = {0, 10};
-    p.Tones[2] = {150, 10};
-    p.Tones[3] = {100, 12};
-    p.Tones[4] = {120, 0};
-    p.RepeatCount = 3;
-    p.RepeatInterval = 25;
-    const std::vector<Segment> pass = {{true, 800, 150, 0}, {false, 0, 100, 0}, {true, 1500, 100, 0},
-                                       {true, 1000, 120, 0}, {false, 0, 250, 0}};
-    std::vector<Segment> want;
-    for (int i = 0; i < 3; ++i)
-        want.insert(want.end(), pass.begin(), pass.end());
-    want.pop_back();  // the last interval is silence like what follows
-    return want;
-}
-
-struct Played {
-    std::vector<Segment> got;
-    double playMs = 0;
-    double finishedMs = 0;
-};
-
-// Plays pattern 1 on `player` with the recording running; the window's
-// thread is busy for 150 ms from `busyAtMs` after Play (none when negative).
-Played PlayAndRecord(sound::MonitorRecording& recording, RogerBeepPlayer& player, int busyAtMs)
-{
-    Played r;
-    QEventLoop loop;
-    const auto finished = QObject::connect(&player, &RogerBeepPlayer::Finished, [&] {
-        r.finishedMs = sound::NowMs();
-        loop.quit();
-    });
-    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-    if (busyAtMs >= 0)
-        QTimer::singleShot(busyAtMs, [] { QThread::msleep(150); });
-    EXPECT_TRUE(player.PreparePatternPlay(1));
-    r.playMs = sound::NowMs();
-    player.PlayPattern();
-    loop.exec();
-    QObject::disconnect(finished);
-    // What follows the end is silence.
-    RunEventsFor(300);
-    r.got = recording.Stop();
-    return r;
-}
-
 // Checks a recording of the test pattern; the comparison.
 sound::Comparison ExpectPattern(const Played& r, const std::vector<Segment>& want)
 {
+    EXPECT_TRUE(r.prepared);
     const sound::Comparison c = sound::Compare(r.got, want);
     Print(r.got, r.playMs);
     std::printf("  first sound %.1f ms after Play, Finished %.1f ms after the last interval ended, "
@@ -138,7 +87,7 @@ TEST_F(RealSink, PatternSoundsExactlyAlsoWhenTheWindowIsBusy)
         std::printf("window busy from %d ms:\n", busyAtMs);
         sound::MonitorRecording recording(sink);
         ASSERT_TRUE(recording.Running()) << "parec does not record";
-        ExpectPattern(PlayAndRecord(recording, player, busyAtMs), want);
+        ExpectPattern(sound::PlayAndRecord(recording, player, busyAtMs), want);
     }
 }
 
@@ -157,7 +106,7 @@ TEST_F(RealSink, FirstPlayChild)
     sound::MonitorRecording recording(sink);
     ASSERT_TRUE(recording.Running()) << "parec does not record";
     auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
-    ExpectPattern(PlayAndRecord(recording, *player, -1), want);
+    ExpectPattern(sound::PlayAndRecord(recording, *player, -1), want);
     // The sound system is not torn down at the exit of this process while
     // the closed stream's last messages are still under way.
     player.reset();

@@ -2,6 +2,7 @@
 // plans, where on the playback's time, for how long, how often, how far
 // ahead, when it finishes, and how edits, pattern changes and Stop during a
 // playback act.
+#include "data/rogerpatterns.h"
 #include "data/state.h"
 #include "dialogs/rogerbeepplayer.h"
 #include "support/testenv.h"
