@@ -1,7 +1,7 @@
 // The program's main job end to end: the main window, its commands and the
 // link over a real serial port (a pseudo-terminal) against simulated radios.
 // Read a radio, Save As, New, Open, Write to a second radio.
-#include "cmdfixture.h"
+#include "mainjob.h"
 
 #include "data/modifiedcheck.h"
 #include "data/state.h"
@@ -43,38 +43,6 @@ QStringList GridTexts(const FrmMain& w)
     }
     return cells;
 }
-
-// Runs the event loop until the radio operation in progress has ended.
-bool WaitForOperationEnd(int ms = 60000)
-{
-    if (CommOperation == CommNone && !LinkBusy())
-        return true;
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&Link(), &LinkSession::finished, &loop, &QEventLoop::quit);
-    guard.start(ms);
-    loop.exec();
-    return CommOperation == CommNone && !LinkBusy();
-}
-
-class MainJob : public ShellFixture {
-protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        // Generous, so that a loaded test machine never loses a reply by
-        // accident; the injected faults still lose theirs.
-        Link().setReplyTimeout(1000);
-    }
-    void TearDown() override
-    {
-        Link().setReplyTimeout(300);
-        ComPortNumber.clear();
-        ShellFixture::TearDown();
-    }
-};
 
 }  // namespace
 
