@@ -83,10 +83,7 @@ TEST_F(MainJob, ReadSaveNewOpenWrite)
             radioA.addFault(f);
         }
         PtyRadio ptyA(&radioA);
-        QString error;
-        ASSERT_TRUE(ptyA.open(&error)) << error.toStdString();
-        ptyA.start();
-        ComPortNumber = ptyA.path();
+        ASSERT_TRUE(ServeOnPort(ptyA));
         Script().clear();
         for (Answer a : c.readAnswers)
             Script().queueAnswer(a);
@@ -121,9 +118,7 @@ TEST_F(MainJob, ReadSaveNewOpenWrite)
             radioB.addFault(f);
         }
         PtyRadio ptyB(&radioB);
-        ASSERT_TRUE(ptyB.open(&error)) << error.toStdString();
-        ptyB.start();
-        ComPortNumber = ptyB.path();
+        ASSERT_TRUE(ServeOnPort(ptyB));
         Script().clear();
         for (Answer a : c.writeAnswers)
             Script().queueAnswer(a);
@@ -163,10 +158,7 @@ TEST_F(MainJob, CancelAtTheConfirmationClosesThePort)
     FrmMain w;
     RadioSim radio;
     PtyRadio pty(&radio);
-    QString error;
-    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
-    pty.start();
-    ComPortNumber = pty.path();
+    ASSERT_TRUE(ServeOnPort(pty));
     const struct {
         const char* name;
         void (*command)();
@@ -195,10 +187,7 @@ TEST_F(MainJob, AFailedWriteConversionSendsNothingAndTheNextWriteRuns)
     RadioSim radio;
     radio.bandByte = BandIndex;
     PtyRadio pty(&radio);
-    QString error;
-    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
-    pty.start();
-    ComPortNumber = pty.path();
+    ASSERT_TRUE(ServeOnPort(pty));
     FillFullData();
     const qint16 bandwidth = ChannelTable[1].Bandwidth;
     ChannelTable[1].Bandwidth = 4;  // wider than the image's field
@@ -266,10 +255,7 @@ TEST_F(MainJob, EmbeddedMessageReadShowsTheViewer)
     for (int i = 0; i < 256; ++i)
         radio.memory()[0x7A00 + i] = char(0x30 + i % 40);
     PtyRadio pty(&radio);
-    QString error;
-    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
-    pty.start();
-    ComPortNumber = pty.path();
+    ASSERT_TRUE(ServeOnPort(pty));
 
     // The viewer is modal: close it as soon as it shows, and note its name.
     QString viewer;

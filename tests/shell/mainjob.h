@@ -6,6 +6,7 @@
 
 #include "link/linkstate.h"
 #include "link/session.h"
+#include "link/sim/ptyradio.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -23,6 +24,18 @@ inline bool WaitForOperationEnd(int ms = 60000)
     guard.start(ms);
     loop.exec();
     return CommOperation == CommNone && !LinkBusy();
+}
+
+// Opens the simulated radio's terminal, serves it and makes it the port the
+// program opens.
+inline ::testing::AssertionResult ServeOnPort(PtyRadio& pty)
+{
+    QString error;
+    if (!pty.open(&error))
+        return ::testing::AssertionFailure() << error.toStdString();
+    pty.start();
+    ComPortNumber = pty.path();
+    return ::testing::AssertionSuccess();
 }
 
 class MainJob : public ShellFixture {

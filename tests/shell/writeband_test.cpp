@@ -11,7 +11,6 @@
 #include "data/state.h"
 #include "data/ui/flexgrid.h"
 #include "editors/frmchedit.h"
-#include "link/sim/ptyradio.h"
 #include "link/sim/radiosim.h"
 #include "platform/numbers.h"
 #include "shell/commands.h"
@@ -88,10 +87,7 @@ protected:
         radio.model = CurrentVariant().modelCode.toLatin1();
         radio.bandByte = BandIndex;
         PtyRadio pty(&radio);
-        QString error;
-        EXPECT_TRUE(pty.open(&error)) << error.toStdString();
-        pty.start();
-        ComPortNumber = pty.path();
+        EXPECT_TRUE(ServeOnPort(pty));
         Script().clear();
         Script().queueAnswer(Answer::Ok);
         MnuProWrite_Click();
