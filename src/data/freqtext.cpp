@@ -34,16 +34,6 @@ void notNumericMessage()
     ShowMessage(QStringLiteral("Not IsNumeric"));
 }
 
-double lowLimit(LimitPair pair)
-{
-    return pair == LimitPair::Receive ? BandLimits[0] : BandLimits[2];
-}
-
-double highLimit(LimitPair pair)
-{
-    return pair == LimitPair::Receive ? BandLimits[1] : BandLimits[3];
-}
-
 // A text of a whole number of `decimals`-units, with `width` digits.
 QString storedDigits(const QString& text, int decimals, int width)
 {
@@ -57,6 +47,16 @@ QString storedDigits(const QString& text, int decimals, int width)
 }
 
 }  // namespace
+
+double BandLowLimit(LimitPair pair)
+{
+    return pair == LimitPair::Receive ? BandLimits[0] : BandLimits[2];
+}
+
+double BandHighLimit(LimitPair pair)
+{
+    return pair == LimitPair::Receive ? BandLimits[1] : BandLimits[3];
+}
 
 FreqTextReportBatch::FreqTextReportBatch()
 {
@@ -118,20 +118,20 @@ QString ClampFreqText(const QString& newText, const QString& previousStored, Lim
 
 double ClampFreqToBand(double mhz, double previousMhz, LimitPair pair)
 {
-    if (mhz < lowLimit(pair)) {
+    if (mhz < BandLowLimit(pair)) {
         ShowFreqRangeWarning();
-        return previousMhz == 0 ? lowLimit(pair) : previousMhz;
+        return previousMhz == 0 ? BandLowLimit(pair) : previousMhz;
     }
-    if (mhz <= highLimit(pair))
+    if (mhz <= BandHighLimit(pair))
         return mhz;
     ShowFreqRangeWarning();
-    return previousMhz == 0 ? highLimit(pair) : previousMhz;
+    return previousMhz == 0 ? BandHighLimit(pair) : previousMhz;
 }
 
 double FreqTextError(double previousMhz, LimitPair pair)
 {
     ShowFreqRangeWarning();
-    return previousMhz == 0 ? lowLimit(pair) : previousMhz;
+    return previousMhz == 0 ? BandLowLimit(pair) : previousMhz;
 }
 
 QString FormatStep125Text(const QString& text)

@@ -16,6 +16,9 @@
 
 // Which pair of BandLimits a channel frequency is held to.
 enum class LimitPair { Receive, Transmit };
+// The low and high limit of that pair in MHz, both included.
+double BandLowLimit(LimitPair pair);
+double BandHighLimit(LimitPair pair);
 
 // The text of a fixed-width text field: trailing spaces removed, then cut
 // before the first NUL character.

@@ -26,6 +26,11 @@ void InitBilingualMessages()
     m.DataFileText = Bilingual("Data File", "数据文件");
     m.FreqClearedText = Bilingual("Frequency data will be cleared.", "频率数据将被清除。");
     m.WarningText = Bilingual("Warning", "警告");
+    m.OutOfBandText = Bilingual(
+        "%1: %2 lies outside the band, %3.\r\nChannels outside the band: %4.\r\n"
+        "Nothing has been written to the radio. Correct these channels first.",
+        "%1：%2 超出频段 %3。\r\n超出频段的信道数：%4。\r\n未向对讲机写入任何数据，请先修改这些信道。");
+    m.ChannelNumberText = Bilingual("Channel %1", "信道 %1");
 }
 
 void ShowFileError()

@@ -22,6 +22,10 @@ struct BilingualMessages {
     BilingualText DataFileText;    // file-type name of the data-file filter
     BilingualText FreqClearedText;
     BilingualText WarningText;     // title of the band-change message
+    // Write refused: %1 the channel (ChannelNumberText or "VFO"), %2 its
+    // frequency, %3 the band's range it lies outside, %4 how many channels do.
+    BilingualText OutOfBandText;
+    BilingualText ChannelNumberText;  // %1 the channel number
 };
 
 extern BilingualMessages MessageTable;

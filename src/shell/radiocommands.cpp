@@ -1,6 +1,8 @@
 #include "shell/radiocommands.h"
 
+#include "data/bandcheck.h"
 #include "data/messages.h"
+#include "data/state.h"
 #include "dialogs/frmemg.h"
 #include "link/codec.h"
 #include "link/image.h"
@@ -45,6 +47,29 @@ bool ConfirmRadioOperation(const BilingualText& text)
     return false;
 }
 
+// A write sends nothing that the radio at the data's band cannot hold: when
+// a channel's frequency lies outside the band, the warning names the first
+// such channel and the count, and the write does not start (the port stays
+// closed, the data stay as they are). True when refused.
+bool RefuseFrequenciesOutsideBand()
+{
+    const OutOfBandReport out = FindFrequenciesOutsideBand();
+    if (out.count == 0)
+        return false;
+    const QString channel = out.firstChannelNo == VfoChannelNo
+        ? QStringLiteral("VFO")
+        : InLanguage(MessageTable.ChannelNumberText).arg(out.firstChannelNo);
+    const QString freq = out.firstIsNumber ? out.firstFreqText + QStringLiteral(" MHz")
+                                           : QLatin1Char('"') + out.firstFreqText + QLatin1Char('"');
+    const QString range = out.firstPair == LimitPair::Receive
+        ? QStringLiteral("Rx(%1)").arg(BandRxText)
+        : QStringLiteral("Tx(%1)").arg(BandTxText);
+    Messages().message(
+        InLanguage(MessageTable.OutOfBandText).arg(channel, freq, range, QString::number(out.count)),
+        Buttons::Ok, Icon::Warning, InLanguage(MessageTable.OperationTitle[CommWrite]));
+    return true;
+}
+
 }  // namespace
 
 void InstallSessionUi(MainWindowHost* host)
@@ -86,6 +111,8 @@ void MnuProWrite_Click()
         return;
     // The preset open in the FM grid's editor goes to the radio as shown.
     CommitCellEdit();
+    if (RefuseFrequenciesOutsideBand())
+        return;
     if (!StartRadioOperation(CommWrite) || !ConfirmRadioOperation(MessageTable.WriteConfirmText))
         return;
     ClearRadioImage();

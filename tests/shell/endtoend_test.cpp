@@ -1,7 +1,7 @@
 // The program's main job end to end: the main window, its commands and the
 // link over a real serial port (a pseudo-terminal) against simulated radios.
 // Read a radio, Save As, New, Open, Write to a second radio.
-#include "cmdfixture.h"
+#include "mainjob.h"
 
 #include "data/modifiedcheck.h"
 #include "data/state.h"
@@ -44,38 +44,6 @@ QStringList GridTexts(const FrmMain& w)
     return cells;
 }
 
-// Runs the event loop until the radio operation in progress has ended.
-bool WaitForOperationEnd(int ms = 60000)
-{
-    if (CommOperation == CommNone && !LinkBusy())
-        return true;
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&Link(), &LinkSession::finished, &loop, &QEventLoop::quit);
-    guard.start(ms);
-    loop.exec();
-    return CommOperation == CommNone && !LinkBusy();
-}
-
-class MainJob : public ShellFixture {
-protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        // Generous, so that a loaded test machine never loses a reply by
-        // accident; the injected faults still lose theirs.
-        Link().setReplyTimeout(1000);
-    }
-    void TearDown() override
-    {
-        Link().setReplyTimeout(300);
-        ComPortNumber.clear();
-        ShellFixture::TearDown();
-    }
-};
-
 }  // namespace
 
 TEST_F(MainJob, ReadSaveNewOpenWrite)
@@ -115,10 +83,7 @@ TEST_F(MainJob, ReadSaveNewOpenWrite)
             radioA.addFault(f);
         }
         PtyRadio ptyA(&radioA);
-        QString error;
-        ASSERT_TRUE(ptyA.open(&error)) << error.toStdString();
-        ptyA.start();
-        ComPortNumber = ptyA.path();
+        ASSERT_TRUE(ServeOnPort(ptyA));
         Script().clear();
         for (Answer a : c.readAnswers)
             Script().queueAnswer(a);
@@ -153,9 +118,7 @@ TEST_F(MainJob, ReadSaveNewOpenWrite)
             radioB.addFault(f);
         }
         PtyRadio ptyB(&radioB);
-        ASSERT_TRUE(ptyB.open(&error)) << error.toStdString();
-        ptyB.start();
-        ComPortNumber = ptyB.path();
+        ASSERT_TRUE(ServeOnPort(ptyB));
         Script().clear();
         for (Answer a : c.writeAnswers)
             Script().queueAnswer(a);
@@ -195,10 +158,7 @@ TEST_F(MainJob, CancelAtTheConfirmationClosesThePort)
     FrmMain w;
     RadioSim radio;
     PtyRadio pty(&radio);
-    QString error;
-    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
-    pty.start();
-    ComPortNumber = pty.path();
+    ASSERT_TRUE(ServeOnPort(pty));
     const struct {
         const char* name;
         void (*command)();
@@ -227,10 +187,7 @@ TEST_F(MainJob, AFailedWriteConversionSendsNothingAndTheNextWriteRuns)
     RadioSim radio;
     radio.bandByte = BandIndex;
     PtyRadio pty(&radio);
-    QString error;
-    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
-    pty.start();
-    ComPortNumber = pty.path();
+    ASSERT_TRUE(ServeOnPort(pty));
     FillFullData();
     const qint16 bandwidth = ChannelTable[1].Bandwidth;
     ChannelTable[1].Bandwidth = 4;  // wider than the image's field
@@ -298,10 +255,7 @@ TEST_F(MainJob, EmbeddedMessageReadShowsTheViewer)
     for (int i = 0; i < 256; ++i)
         radio.memory()[0x7A00 + i] = char(0x30 + i % 40);
     PtyRadio pty(&radio);
-    QString error;
-    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
-    pty.start();
-    ComPortNumber = pty.path();
+    ASSERT_TRUE(ServeOnPort(pty));
 
     // The viewer is modal: close it as soon as it shows, and note its name.
     QString viewer;

@@ -1,0 +1,29 @@
+#pragma once
+// Whether the radio at the current band can hold the channels: every
+// frequency a write would send lies within the band's limits.
+//
+// The limits are those the channel dialog holds a typed frequency to (the
+// receive pair for the receive frequency, the transmit pair for the transmit
+// one, both ends included), so every value the editors accept passes. Data
+// from elsewhere may not: a file of the other model or band, or a damaged or
+// hand-edited one.
+
+#include "data/freqtext.h"
+
+#include <QString>
+
+// The first frequency outside the band, in channel order with the VFO last,
+// and how many channels hold one.
+struct OutOfBandReport {
+    int count = 0;            // channels (the VFO among them) with a frequency outside
+    int firstChannelNo = 0;   // 1..512, or 513 for the VFO; 0 when count is 0
+    QString firstFreqText;    // as shown ("136.00000"), or the stored text when it is no number
+    bool firstIsNumber = true;
+    LimitPair firstPair = LimitPair::Receive;  // the limits that frequency lies outside
+};
+
+// Checks what a write sends: the VFO and every used memory channel that holds
+// a receive frequency, the receive frequency against the receive limits and a
+// transmit frequency, where there is one, against the transmit limits. A
+// stored frequency that is not 9 decimal digits is no number: outside.
+OutOfBandReport FindFrequenciesOutsideBand();
