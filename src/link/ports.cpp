@@ -85,7 +85,7 @@ QString GetFirstPort()
 
 QString ResolveStartupPort(const QString& stored)
 {
-    return IsPortPresent(stored) ? stored : GetFirstPort();
+    return stored.isEmpty() ? GetFirstPort() : stored;
 }
 
 void ApplyStartupPort(const QString& stored)

@@ -22,8 +22,10 @@ void SetPortListSource(std::function<QStringList()> source);
 bool IsPortPresent(const QString& port);
 // The first listed port, "" when the system lists none.
 QString GetFirstPort();
-// The port start-up keeps: `stored` when present, else the first listed port
-// ("" when there is none).
+// The port start-up keeps: `stored` whenever one is stored, listed now or not
+// (a USB adapter unplugged at start-up is back for the next transfer, and a
+// port still missing then fails to open with the port message); the first
+// listed port when none is stored ("" when the system lists none).
 QString ResolveStartupPort(const QString& stored);
 // Start-up's port check: ComPortNumber := ResolveStartupPort(stored), and
 // that port is written back as comPort.

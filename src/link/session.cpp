@@ -26,6 +26,9 @@ constexpr int WriteDoneKey = 2005;
 constexpr int FailedKey[4] = {0, 2006, 2007, 2008};  // by CommOperation
 
 constexpr int ReplyTimeoutMs = 300;
+// A request without a reply in time is sent again this many times before the
+// user is asked whether to retry.
+constexpr int MaxResends = 2;
 // The quiet time after a resent request ends at the latest after this many
 // reply time-outs, so a line that never falls silent cannot hold the
 // operation up: the next request's own checks then deal with the noise.
@@ -578,7 +581,7 @@ void LinkSession::onTimeout()
     m_timer.stop();
     if (!m_active)
         return;
-    if (ResendCount < 2) {
+    if (ResendCount < MaxResends) {
         ResendFrame();
         return;
     }

@@ -59,7 +59,7 @@ void PrintReport(QWidget* parent)
     // The job's name on a printer, the title and creator of a PDF.
     printer.setDocName(InLanguage(ReportTitle));
     printer.setCreator(CurrentVariant().programTitle);
-    if (!PrinterDialogs().choosePrinter(printer, parent))
+    if (!PrinterDialogs().choosePrinter(printer, parent, ShowFileError))
         return;
     bool fileNotSaved = false;
     try {

@@ -26,7 +26,29 @@ protected:
 
 }  // namespace
 
-TEST_F(PortsTest, StartupKeepsAPresentPortElseTakesTheFirstListed)
+// A USB port may be unplugged at start-up: a stored port is kept whether or
+// not the system lists it now; only when none is stored is the first listed
+// port taken.
+TEST_F(PortsTest, StartupKeepsTheStoredPortListedOrNot)
+{
+    struct { QStringList listed; QString stored; QString kept; } cases[] = {
+        {{"ttyUSB0", "ttyUSB1"}, "ttyUSB1", "ttyUSB1"},
+        {{"ttyUSB0", "ttyUSB1"}, "ttyUSB7", "ttyUSB7"},
+        {{"ttyS0"}, "/dev/ttyUSB0", "/dev/ttyUSB0"},
+        {{}, "ttyUSB0", "ttyUSB0"},
+        {{"ttyS0"}, "3", "3"},                          // a COM number of old settings
+        {{"ttyUSB0"}, "", "ttyUSB0"},
+        {{}, "", ""},
+    };
+    for (const auto& c : cases) {
+        listed = c.listed;
+        EXPECT_EQ(ResolveStartupPort(c.stored), c.kept) << c.stored.toStdString();
+    }
+}
+
+// What the port dialog accepts as a port: a listed name, or a path that is a
+// terminal.
+TEST_F(PortsTest, OnlyListedNamesAndTerminalPathsArePresent)
 {
     Pty pty;
     ASSERT_FALSE(pty.path().isEmpty());
@@ -36,24 +58,21 @@ TEST_F(PortsTest, StartupKeepsAPresentPortElseTakesTheFirstListed)
     const QString fifo = dir.filePath(QStringLiteral("ttyFifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
-    struct { QStringList listed; QString stored; QString kept; } cases[] = {
-        {{"ttyUSB0", "ttyUSB1"}, "ttyUSB1", "ttyUSB1"},
-        {{"ttyUSB0", "ttyUSB1"}, "ttyUSB7", "ttyUSB0"},
-        {{"ttyUSB0"}, "", "ttyUSB0"},
-        {{}, "ttyUSB0", ""},
-        {{}, pty.path(), pty.path()},                   // a pty path counts as present
-        {{"ttyS0"}, "/dev/pts/999999", "ttyS0"},        // a path that does not exist
-        {{"ttyS0"}, regularFile, "ttyS0"},              // a file is not a device
-        {{"ttyS0"}, dir.path(), "ttyS0"},               // nor is a folder
-        {{"ttyS0"}, "/dev/null", "ttyS0"},              // a device, but no terminal
-        {{"ttyS0"}, "/dev/zero", "ttyS0"},
-        {{"ttyS0"}, fifo, "ttyS0"},                     // never opened, so never waited on
-        {{"ttyS0"}, "3", "ttyS0"},                      // a COM number of old settings
+    listed = {"ttyS0"};
+    struct { QString port; bool present; } cases[] = {
+        {"ttyS0", true},
+        {pty.path(), true},                 // a pty path counts as present
+        {"ttyUSB7", false},
+        {"/dev/pts/999999", false},         // a path that does not exist
+        {regularFile, false},               // a file is not a device
+        {dir.path(), false},                // nor is a folder
+        {"/dev/null", false},               // a device, but no terminal
+        {"/dev/zero", false},
+        {fifo, false},                      // never opened, so never waited on
+        {"3", false},
     };
-    for (const auto& c : cases) {
-        listed = c.listed;
-        EXPECT_EQ(ResolveStartupPort(c.stored), c.kept) << c.stored.toStdString();
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPortPresent(c.port), c.present) << c.port.toStdString();
 }
 
 TEST_F(PortsTest, PresenceAndFirstPort)
@@ -96,11 +115,15 @@ TEST_F(PortsTest, StoreComPortAndTheStartupCheckWriteTheLanguageSection)
               QStringLiteral("0"));
     listed = {"ttyACM0"};
     ApplyStartupPort(QStringLiteral("ttyUSB3"));
-    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyACM0"));
+    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyUSB3")) << "unplugged, still the user's port";
+    EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("comPort")),
+              QStringLiteral("ttyUSB3"));
+    ApplyStartupPort(QString());
+    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyACM0")) << "none stored: the first listed";
     EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("comPort")),
               QStringLiteral("ttyACM0"));
     listed.clear();
-    ApplyStartupPort(QStringLiteral("ttyACM0"));
+    ApplyStartupPort(QString());
     EXPECT_EQ(ComPortNumber, QString()) << "no port at all";
     EXPECT_EQ(Profile::readString(ini, QStringLiteral("language"), QStringLiteral("comPort"),
                                   QStringLiteral("<none>")),

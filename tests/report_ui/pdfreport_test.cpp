@@ -7,13 +7,21 @@
 #include "fulldata.h"
 #include "pdfpages.h"
 #include "report/paintersurface.h"
+#include "support/modal.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -289,6 +297,62 @@ TEST_F(PdfReportTest, AFullTemporaryFolderLeavesThePdfWhole)
     ASSERT_EQ(text.size(), 2);
     EXPECT_TRUE(Has(text[1], QStringLiteral("Serial Number\\s+SN-0012345")));
     EXPECT_EQ(FolderEntries(disk.folder()), QStringList());
+}
+
+// Qt's own print dialog, with a PDF path typed in: a FIFO, a device or a
+// folder is refused on OK with the file error at once, nothing is opened and
+// the dialog stays; a regular path then prints.
+TEST_F(PdfReportTest, ThePrintDialogRefusesAPathThatIsNoFile)
+{
+    const QString fifo = dir.filePath(QStringLiteral("fifo.pdf"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString folder = dir.filePath(QStringLiteral("folder.pdf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QPrinter& printer = ReportPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintItemFlags = {};
+    PrintItemFlags[7] = 1;
+    PrintItemFlags[8] = 1;
+
+    FifoWatch watch({fifo});
+    qint64 longest = 0;
+    WhenModalOpens<QPrintDialog>([&](QPrintDialog& d) {
+        auto* printers = d.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = d.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(printers && name && buttons);
+        // The PDF file is the last entry of the printer list.
+        printers->setCurrentIndex(printers->count() - 1);
+        ASSERT_TRUE(name->isEnabled());
+        for (const QString& path : {fifo, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero"), folder}) {
+            SCOPED_TRACE(path.toStdString());
+            Script().clear();
+            name->setText(path);
+            QElapsedTimer timer;
+            timer.start();
+            buttons->button(QDialogButtonBox::Ok)->click();
+            longest = qMax(longest, timer.elapsed());
+            EXPECT_EQ(Script().texts(), QStringList{QStringLiteral("file error.")});
+            EXPECT_TRUE(d.isVisible());
+        }
+        Script().clear();
+        name->setText(pdf);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    PrintReport(nullptr);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    EXPECT_LT(longest, 1000);
+    EXPECT_TRUE(Script().shown.isEmpty());
+    EXPECT_TRUE(PrintCompleted);
+    const QStringList text = pages(pdf);
+    ASSERT_EQ(text.size(), 2);
+    EXPECT_TRUE(Has(text[1], QStringLiteral("Serial Number\\s+SN-0012345")));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(FolderEntries(dir.path()),
+              (QStringList{QStringLiteral("fifo.pdf"), QStringLiteral("folder.pdf"), QStringLiteral("report.pdf")}));
 }
 
 }  // namespace

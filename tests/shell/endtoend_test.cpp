@@ -3,6 +3,7 @@
 // Read a radio, Save As, New, Open, Write to a second radio.
 #include "mainjob.h"
 
+#include "data/langtext.h"
 #include "data/modifiedcheck.h"
 #include "data/state.h"
 #include "link/codec.h"
@@ -12,10 +13,12 @@
 #include "link/sim/fullradio.h"
 #include "link/sim/ptyradio.h"
 #include "link/sim/radiosim.h"
+#include "platform/profilefile.h"
 #include "shell/commands.h"
 #include "data/ui/flexgrid.h"
 #include "shell/frmlanguage.h"
 #include "shell/mainwindow.h"
+#include "shell/startup.h"
 #include "support/testenv.h"
 
 #include <QAction>
@@ -135,6 +138,47 @@ TEST_F(MainJob, ReadSaveNewOpenWrite)
             EXPECT_EQ(Script().shown.at(1).buttons, MessageService::Buttons::RetryCancel);
         }
     }
+}
+
+// The user's USB port is unplugged while the program starts and ends: the
+// settings keep naming it, and Read and Write fail at once on the port
+// message, with no word to the radio on the port the system lists.
+TEST_F(MainJob, AnUnpluggedStoredPortIsKeptAndFailsOnThePort)
+{
+    const QString unplugged = programFile(QStringLiteral("dev/ttyUSB0"));
+    writeFile(QStringLiteral("language/mysetup.ini"),
+              "[language]\r\nIsFirstRun=0\r\ncomPort=" + unplugged.toUtf8() + "\r\n");
+    const QString setup = programFile(QStringLiteral("language/mysetup.ini"));
+    RadioSim radio;
+    PtyRadio pty(&radio);
+    QString error;
+    ASSERT_TRUE(pty.open(&error)) << error.toStdString();
+    pty.start();
+    ports = QStringList{pty.path()};
+
+    startUp();
+    {
+        FrmMain w;
+        w.show();
+        EXPECT_EQ(ComPortNumber, unplugged);
+        const struct {
+            const char* name;
+            void (*command)();
+        } cases[] = {{"Read", mnuProRead_Click}, {"Write", MnuProWrite_Click}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Script().clear();
+            c.command();
+            EXPECT_EQ(Script().texts(), QStringList{GetLangText(2002)});
+            EXPECT_EQ(CommOperation, CommNone);
+            EXPECT_FALSE(LinkBusy());
+        }
+        UnloadMainWindow(&w);
+    }
+    pty.stop();
+    EXPECT_EQ(radio.count(Req::Any), 0);
+    EXPECT_EQ(Profile::readString(setup, QStringLiteral("language"), QStringLiteral("comPort")),
+              unplugged);
 }
 
 TEST_F(MainJob, RadioCommandsAreRefusedWhileAnOperationRuns)

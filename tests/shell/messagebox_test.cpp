@@ -2,9 +2,14 @@
 // the active dialog or the main window, not in the middle of the screen.
 #include "shellfixture.h"
 
+#include "data/messages.h"
+#include "link/ui/frmpassword.h"
 #include "platform/ui/qtmessageservice.h"
+#include "shell/frmlanguage.h"
 #include "shell/frmmodel.h"
+#include "variants/variant.h"
 
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -92,4 +97,87 @@ TEST_F(MessageBoxPlace, OverTheMainWindowWhenNoWindowIsActive)
     QApplication::setActiveWindow(nullptr);
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
     ExpectOver(ShowBox(), w.get());
+}
+
+namespace {
+
+// The width a title bar needs at the least for `title`: the title in bold,
+// and the room of the window icon, the close, maximise and minimise buttons.
+int NarrowestTitleBar(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + 5 * metrics.height();
+}
+
+struct SeenTitle {
+    QString title;
+    int width = 0;
+};
+
+// The title and width of the box the message service shows.
+SeenTitle ShowTitledBox(const QString& text, const QString& title)
+{
+    SeenTitle seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no message box is open";
+            return;
+        }
+        seen = {box->windowTitle(), box->frameGeometry().width()};
+        box->done(QMessageBox::Ok);
+    });
+    QtMessageService qt;
+    MessageService& service = qt;
+    service.message(text, MessageService::Buttons::Ok, MessageService::Icon::None, title);
+    return seen;
+}
+
+}  // namespace
+
+// Every box has a title, the program's where it is given none, and is wide
+// enough for it, however short its text.
+TEST(MessageBoxTitle, EveryBoxHasATitleAndIsWideEnoughForIt)
+{
+    InitBilingualMessages();
+    const QString program = CurrentVariant().programTitle;
+    const struct {
+        QString text;
+        QString title;
+        QString shown;
+    } cases[] = {
+        {MessageTable.BandErrorText[1], QString(), program},
+        {MessageTable.BandErrorText[2], QString(), program},
+        {QStringLiteral("!"), QString(), program},
+        {MessageTable.FreqClearedText[2], MessageTable.WarningText[2], MessageTable.WarningText[2]},
+        {QStringLiteral("OK?"), QStringLiteral("A title far longer than the text of its box"),
+         QStringLiteral("A title far longer than the text of its box")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const SeenTitle seen = ShowTitledBox(c.text, c.title);
+        EXPECT_EQ(seen.title, c.shown);
+        EXPECT_FALSE(seen.title.isEmpty());
+        EXPECT_GE(seen.width, NarrowestTitleBar(seen.title));
+    }
+}
+
+// The small one-field dialogs keep their titles whole too, in both languages.
+TEST(MessageBoxTitle, OneFieldDialogsAreWideEnoughForTheirTitles)
+{
+    for (int lang : {1, 2}) {
+        UseLanguage(lang);
+        FrmPassWord password(QString(), nullptr);
+        FrmLanguage language(nullptr);
+        for (QDialog* d : {static_cast<QDialog*>(&password), static_cast<QDialog*>(&language)}) {
+            SCOPED_TRACE(d->windowTitle().toStdString());
+            d->show();
+            ASSERT_FALSE(d->windowTitle().isEmpty());
+            EXPECT_GE(d->width(), NarrowestTitleBar(d->windowTitle()));
+            d->hide();
+        }
+    }
+    UseLanguage(1);
 }

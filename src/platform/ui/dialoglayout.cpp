@@ -1,10 +1,72 @@
 #include "platform/ui/dialoglayout.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+
+namespace {
+
+// Room beside the title in a window manager's title bar, in lines of the
+// title's font: the window icon, the close, maximise and minimise buttons and
+// the frame's margins.
+constexpr int TitleBarRoomLines = 8;
+
+// Sizes a spacer to the title of the window it watches.
+class TitleWidthKeeper : public QObject {
+public:
+    TitleWidthKeeper(QWidget* window, QGridLayout* grid)
+        : QObject(window), window_(window), grid_(grid),
+          spacer_(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum))
+    {
+        grid->addItem(spacer_, grid->rowCount(), 0, 1, qMax(1, grid->columnCount()));
+        update();
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == window_ && e->type() == QEvent::WindowTitleChange)
+            update();
+        return false;
+    }
+
+private:
+    void update()
+    {
+        int width = TitleBarWidth(window_->windowTitle());
+        if (const QScreen* screen = window_->screen())
+            width = qMin(width, screen->availableGeometry().width());
+        spacer_->changeSize(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        grid_->invalidate();
+    }
+
+    QWidget* window_;
+    QGridLayout* grid_;
+    QSpacerItem* spacer_;  // owned by the grid
+};
+
+}  // namespace
+
+int TitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + TitleBarRoomLines * metrics.height();
+}
+
+void KeepTitleVisible(QWidget* window, QGridLayout* grid)
+{
+    new TitleWidthKeeper(window, grid);
+}
 
 OkCancelButtons LayOutOneFieldDialog(QDialog* dialog, QLabel* label, QWidget* field)
 {
@@ -22,6 +84,7 @@ OkCancelButtons LayOutOneFieldDialog(QDialog* dialog, QLabel* label, QWidget* fi
     buttons->addWidget(b.cancel);
     grid->addLayout(buttons, 1, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    KeepTitleVisible(dialog, grid);
     NoDefaultButtons(dialog);
     return b;
 }

@@ -5,7 +5,9 @@
 // its push buttons and the Enter key.
 
 class QDialog;
+class QGridLayout;
 class QLabel;
+class QString;
 class QPushButton;
 class QWidget;
 
@@ -15,8 +17,18 @@ struct OkCancelButtons {
 };
 
 // Creates the two buttons and lays out `label`, `field` and the buttons in
-// `dialog`. Captions and connections are the caller's.
+// `dialog`, never narrower than its title (KeepTitleVisible). Captions and
+// connections are the caller's.
 OkCancelButtons LayOutOneFieldDialog(QDialog* dialog, QLabel* label, QWidget* field);
+
+// The width a window needs for the window manager to draw `title` whole: the
+// title in a bold face of the program's font, plus room for the window icon,
+// the frame's buttons and margins.
+int TitleBarWidth(const QString& title);
+// Keeps `window`, laid out by `grid`, at least TitleBarWidth of its title wide,
+// whenever the title changes: a spacer row added to the grid takes that width
+// (never wider than the screen).
+void KeepTitleVisible(QWidget* window, QGridLayout* grid);
 
 // Makes no push button of `dialog` a default or auto-default button. In a
 // QDialog every push button is auto-default unless told otherwise: Enter on a

@@ -1,5 +1,10 @@
 #include "platform/ui/printerservice.h"
 
+#include "platform/safefile.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -9,15 +14,48 @@
 
 namespace {
 
+// A PDF is only ever written over a regular file, or where nothing stands
+// yet. Anything else is not opened at all: opening a FIFO for writing waits
+// for a reader that never comes.
+bool IsRefusedPdfPath(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path) && !IsRegularFile(path);
+}
+
+// Qt's print dialog checks a PDF path on OK by opening it for writing (and
+// asks before it overwrites a file). Its OK is routed through the check above
+// first; a refused path leaves the dialog open on the path. Where the dialog
+// is not built as expected it is left as it is.
+void CheckPdfPathFirst(QPrintDialog& dialog, const std::function<void()>& fileRefused)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!buttons || !fileName || dialog.metaObject()->indexOfSlot("_q_checkFields()") < 0)
+        return;
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName, fileRefused] {
+        if (fileName->isEnabled() && IsRefusedPdfPath(fileName->text())) {
+            if (fileRefused)
+                fileRefused();
+            fileName->setFocus();
+            fileName->selectAll();
+            return;
+        }
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    });
+}
+
 class QtPrinterDialogs : public PrinterDialogService {
 public:
-    bool choosePrinter(QPrinter& printer, QWidget* parent) override
+    bool choosePrinter(QPrinter& printer, QWidget* parent,
+                       const std::function<void()>& fileRefused) override
     {
         QPrintDialog dialog(&printer, parent);
         // The report always prints every page of the chosen sections.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        CheckPdfPathFirst(dialog, fileRefused);
         return dialog.exec() == QDialog::Accepted;
     }
 
@@ -64,11 +102,17 @@ ScriptedPrinterDialogs::~ScriptedPrinterDialogs()
     SetPrinterDialogService(nullptr);
 }
 
-bool ScriptedPrinterDialogs::choosePrinter(QPrinter& printer, QWidget*)
+bool ScriptedPrinterDialogs::choosePrinter(QPrinter& printer, QWidget*,
+                                           const std::function<void()>& fileRefused)
 {
     ++printDialogs;
     if (!accept)
         return false;
+    if (IsRefusedPdfPath(pdfPath)) {
+        if (fileRefused)
+            fileRefused();
+        return false;
+    }
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
     return true;

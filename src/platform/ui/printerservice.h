@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -12,8 +14,11 @@ class PrinterDialogService {
 public:
     virtual ~PrinterDialogService() = default;
     // The dialog that asks where to print (a printer or a PDF file); false
-    // when the user cancelled it.
-    virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+    // when the user cancelled it. A PDF path at which something other than a
+    // regular file stands (a FIFO, a device, a folder) is never opened: OK
+    // then calls `fileRefused` and the dialog stays open.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent,
+                               const std::function<void()>& fileRefused) = 0;
     // The page set-up dialog: paper, orientation and margins for the next
     // report. Cancel changes nothing.
     virtual void setUpPrinter(QPrinter& printer, QWidget* parent) = 0;
@@ -31,8 +36,9 @@ void SetPrinterDialogService(PrinterDialogService* service);
 
 // Printer dialogs that answer from a script, for tests and benchmarks: they
 // are installed while the object lives. The print dialog's OK sends the
-// report to the PDF file pdfPath; with accept false it is cancelled. The set-up
-// dialog changes nothing. Both count how often they were shown.
+// report to the PDF file pdfPath; with accept false it is cancelled. A pdfPath
+// the real dialog refuses is refused as there, and the dialog then cancelled.
+// The set-up dialog changes nothing. Both count how often they were shown.
 class ScriptedPrinterDialogs : public PrinterDialogService {
 public:
     ScriptedPrinterDialogs();
@@ -40,7 +46,8 @@ public:
     ScriptedPrinterDialogs(const ScriptedPrinterDialogs&) = delete;
     ScriptedPrinterDialogs& operator=(const ScriptedPrinterDialogs&) = delete;
 
-    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    bool choosePrinter(QPrinter& printer, QWidget* parent,
+                       const std::function<void()>& fileRefused) override;
     void setUpPrinter(QPrinter& printer, QWidget* parent) override;
 
     bool accept = true;

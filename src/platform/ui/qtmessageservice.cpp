@@ -1,10 +1,12 @@
 #include "platform/ui/qtmessageservice.h"
 
+#include "platform/ui/dialoglayout.h"
 #include "variants/variant.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -58,6 +60,10 @@ MessageService::Answer QtMessageService::message(const QString& text, Buttons bu
 {
     QMessageBox box(toQt(icon), title.isEmpty() ? CurrentVariant().programTitle : title, text,
                     toQt(buttons), parentWindow());
+    // Qt sizes a box by its text: a short one ("频段错误！") would leave the
+    // window manager too little room for the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        KeepTitleVisible(&box, grid);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

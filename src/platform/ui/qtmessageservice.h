@@ -1,7 +1,9 @@
 #pragma once
 // The program's message service: QMessageBox and QFileDialog, parented to the
 // open dialog or the active window (the main window while none is active), so
-// they stay on top of the window that asked and are centred over it.
+// they stay on top of the window that asked and are centred over it. A box
+// without a title of its own has the program title, and every box is wide
+// enough for the window manager to show its whole title.
 
 #include "platform/messageservice.h"
 
