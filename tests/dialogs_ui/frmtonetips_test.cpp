@@ -266,6 +266,18 @@ TEST_F(ToneTipsTest, PageTurnKeysShowTheNextPatternWhereverTheFocusIsAndStoreNot
         EXPECT_EQ(DataFileBytes(RadioData, ChannelTable), before) << "no stored value changed";
         EXPECT_EQ(QApplication::focusWidget(), c.focus);
     }
+    // An open list is closed without a choice, then the page turns.
+    d->TabStrip1->setCurrentIndex(0);
+    const QByteArray before = DataFileBytes(RadioData, ChannelTable);
+    QComboBox* open = d->Combo3[1];
+    open->setFocus();
+    open->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(open->view()->window()));
+    QTest::keyClick(open->view(), Qt::Key_Down);
+    QTest::keyClick(open->view(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(d->CurrentPatternNo, 2);
+    EXPECT_FALSE(open->view()->isVisible());
+    EXPECT_EQ(DataFileBytes(RadioData, ChannelTable), before) << "nothing chosen in the open list";
     // Without Ctrl the list still steps its own value.
     d->TabStrip1->setCurrentIndex(6);  // pattern 7, all zero
     d->Combo4[2]->setFocus();
