@@ -118,7 +118,7 @@ private:
     void followFmEditors();
     // True while an FM in-cell editor holds the window's keyboard focus.
     bool editorHasKeyboard() const;
-    // Tab (or Shift+Tab with `back`) in an open FM editor. True: handled.
+    // Tab or Shift+Tab in an open FM editor. True: the key was handled.
     bool tabOutOfFmEditor(const QKeyEvent* key);
     void addTreeNode(const QString& key, const QString& text);
 
