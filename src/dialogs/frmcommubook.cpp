@@ -41,8 +41,6 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmCommuBook"));
     SetTextKeys(this, 1800);
     MSFlexGrid1 = Named(new FlexGrid(kGridRows, 3, this), QStringLiteral("MSFlexGrid1"));
-    // Tab moves between the dialog's controls, not between cells.
-    MSFlexGrid1->setTabKeyNavigation(false);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1 = Named(new QLineEdit(this), QStringLiteral("Text1"));
     Text1->setAlignment(Qt::AlignCenter);

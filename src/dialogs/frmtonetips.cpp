@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -108,6 +109,36 @@ void FrmToneTips::ConnectHandlers()
     connect(Command2_0, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
     connect(player_.get(), &RogerBeepPlayer::Finished, this, [this] { StopRogerBeepPlay(); });
+
+    // The page-turn keys of a tabbed window, wherever the focus is in the
+    // editor. As shortcuts they are taken before a focused list sees them,
+    // so Ctrl+PgDown never steps a list's value (and with it a stored tone).
+    const struct {
+        QKeySequence keys;
+        int step;
+    } turns[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+    };
+    for (const auto& t : turns) {
+        auto* shortcut = new QShortcut(t.keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        const int step = t.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] { TurnPattern(step); });
+    }
+}
+
+// Shows the next (step 1) or previous (step -1) pattern, round from the last
+// to the first and back. A list left open is closed first without a choice,
+// so nothing picked in it can land in the pattern turned to.
+void FrmToneTips::TurnPattern(int step)
+{
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        combo->hidePopup();
+    const int count = TabStrip1->count();
+    TabStrip1->setCurrentIndex((TabStrip1->currentIndex() + step + count) % count);
 }
 
 void FrmToneTips::FillRogerBeepLists()

@@ -73,6 +73,7 @@ private:
     void ShowRepeatCount(int stored);
     void ShowLength(int tone, int stored);
     void StopRogerBeepPlay();
+    void TurnPattern(int step);
 
     std::unique_ptr<RogerBeepPlayer> player_;
 };

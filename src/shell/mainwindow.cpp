@@ -236,6 +236,7 @@ void FrmMain::buildControls()
 
     comboRScan_ = new QComboBox(client_);
     comboRScan_->setObjectName(QStringLiteral("ComboRScan"));
+    comboRScan_->installEventFilter(this);
     connect(comboRScan_, QOverload<int>::of(&QComboBox::activated), this,
             [this](int) { ComboRScan_Click(); });
     comboRScan_->hide();
@@ -571,9 +572,14 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == comboRScan_ && event->type() == QEvent::KeyPress
+        && tabOutOfFmEditor(static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == text2_) {
         if (event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);
+            if (tabOutOfFmEditor(k))
+                return true;
             if (Text2_KeyDown(k->key(), k->modifiers()))
                 return true;
             int ch = 0;

@@ -18,6 +18,7 @@
 class FlexGrid;
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -117,6 +118,8 @@ private:
     void followFmEditors();
     // True while an FM in-cell editor holds the window's keyboard focus.
     bool editorHasKeyboard() const;
+    // Tab or Shift+Tab in an open FM editor. True: the key was handled.
+    bool tabOutOfFmEditor(const QKeyEvent* key);
     void addTreeNode(const QString& key, const QString& text);
 
     // Events.

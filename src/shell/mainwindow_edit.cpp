@@ -10,9 +10,11 @@
 #include "platform/messageservice.h"
 #include "data/ui/combohelpers.h"
 #include "data/ui/flexgrid.h"
+#include "data/ui/keyfilter.h"
 #include "shell/gridstate.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 int ChannelGridRow = 0;
@@ -161,6 +163,27 @@ void FrmMain::CommitCellEdit()
 {
     if (text2_->isVisible() || comboRScan_->isVisible())
         SaveOldGridData(2);
+}
+
+// Tab and Shift+Tab in an open FM editor act as on the grid under it: the
+// edit is stored as a cell change stores it, then the focus leaves the grid
+// for the next or previous control. A refused edit keeps its editor open
+// and the focus in it, as Enter does.
+bool FrmMain::tabOutOfFmEditor(const QKeyEvent* key)
+{
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    SaveOldGridData(2);
+    if (text2_->isVisible() || comboRScan_->isVisible())
+        return true;
+    FlexGrid* g = grids_[2];
+    if (g->isVisible()) {
+        g->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        MoveFocusOn(g, back);
+    }
+    return true;
 }
 
 void FrmMain::ComboRScan_Click()

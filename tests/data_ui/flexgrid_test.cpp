@@ -2,6 +2,7 @@
 #include "data/ui/formview.h"
 #include "support/gridclicks.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -105,4 +106,31 @@ TEST(FlexGrid, FormViewReadsCellsByTheGridsOwnNumbers)
     EXPECT_EQ(view.cell(QStringLiteral("MSHFlexGrid1"), 0, 0), QStringLiteral("0,0"));
     EXPECT_EQ(view.cell(QStringLiteral("MSHFlexGrid1"), 100, 5), QStringLiteral("100,5"));
     EXPECT_EQ(view.cell(QStringLiteral("MSHFlexGrid1"), 101, 5), QString());
+}
+
+TEST(FlexGrid, TabLeavesTheGridForTheFormsNextAndPreviousControls)
+{
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* grid = new FlexGrid(10, 4, &form);
+    auto* after = new QLineEdit(&form);
+    grid->move(0, 30);
+    after->move(0, 300);
+    form.resize(500, 400);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    grid->setFocus();
+    grid->SetCurrentCell(2, 2);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->Col(), 3) << "the arrow keys move between cells";
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 3) << "Tab moved no cell";
 }

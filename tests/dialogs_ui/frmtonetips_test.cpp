@@ -232,6 +232,60 @@ TEST_F(ToneTipsTest, EachListStoresItsValue)
     EXPECT_EQ(RecordToBytes(Pattern(8)), RecordToBytes(RogerBeepPattern{}));
 }
 
+TEST_F(ToneTipsTest, PageTurnKeysShowTheNextPatternWhereverTheFocusIsAndStoreNothing)
+{
+    auto d = Open();
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    const struct {
+        const char* name;
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int from, to;  // patterns
+    } cases[] = {
+        {"Ctrl+PgDown on a tone list", d->Combo3[0], Qt::Key_PageDown, Qt::ControlModifier, 1, 2},
+        {"Ctrl+PgUp on the repeat list", d->Combo1_0, Qt::Key_PageUp, Qt::ControlModifier, 3, 2},
+        {"Ctrl+Tab on a length list", d->Combo4[13], Qt::Key_Tab, Qt::ControlModifier, 4, 5},
+        {"Ctrl+Shift+Tab on the tabs, round to the last", d->TabStrip1, Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier, 1, 8},
+        {"Ctrl+PgDown on a button, round to the first", d->CommandClose, Qt::Key_PageDown,
+         Qt::ControlModifier, 8, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d->TabStrip1->setCurrentIndex(c.from - 1);
+        c.focus->setFocus();
+        const QByteArray before = DataFileBytes(RadioData, ChannelTable);
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(d->TabStrip1->currentIndex(), c.to - 1);
+        EXPECT_EQ(d->CurrentPatternNo, c.to);
+        EXPECT_EQ(d->Combo1_0->currentIndex(), Pattern(c.to).RepeatCount) << "the pattern shown";
+        EXPECT_EQ(d->Combo4[0]->currentIndex(), Pattern(c.to).Tones[0].Duration);
+        EXPECT_EQ(DataFileBytes(RadioData, ChannelTable), before) << "no stored value changed";
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
+    }
+    // An open list is closed without a choice, then the page turns.
+    d->TabStrip1->setCurrentIndex(0);
+    const QByteArray before = DataFileBytes(RadioData, ChannelTable);
+    QComboBox* open = d->Combo3[1];
+    open->setFocus();
+    open->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(open->view()->window()));
+    QTest::keyClick(open->view(), Qt::Key_Down);
+    QTest::keyClick(open->view(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(d->CurrentPatternNo, 2);
+    EXPECT_FALSE(open->view()->isVisible());
+    EXPECT_EQ(DataFileBytes(RadioData, ChannelTable), before) << "nothing chosen in the open list";
+    // Without Ctrl the list still steps its own value.
+    d->TabStrip1->setCurrentIndex(6);  // pattern 7, all zero
+    d->Combo4[2]->setFocus();
+    QTest::keyClick(d->Combo4[2], Qt::Key_PageDown);
+    EXPECT_EQ(d->CurrentPatternNo, 7);
+    EXPECT_EQ(Pattern(7).Tones[2].Duration, 1);
+}
+
 TEST_F(ToneTipsTest, AStoredValueWithoutAnItemStaysUntilTheUserPicksAnotherItem)
 {
     Pattern(7).RepeatCount = 11;

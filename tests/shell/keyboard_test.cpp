@@ -226,6 +226,82 @@ TEST_F(Keyboard, EnterOrF2OnAnFmPresetCellOpensItsEditor)
     }
 }
 
+TEST_F(Keyboard, TabAndShiftTabLeaveTheGridsForTheTreeAndComeBack)
+{
+    openActive();
+    QWidget* tree = w->TreeView();
+    for (int g : {0, 2}) {
+        SCOPED_TRACE(g);
+        w->ShowGrid(g);
+        grid(g)->setFocus();
+        grid(g)->SetCurrentCell(3, 2);
+        // The arrow keys move within the grid.
+        QTest::keyClick(focus(), Qt::Key_Down);
+        ASSERT_EQ(focus(), grid(g));
+        EXPECT_EQ(grid(g)->Row(), 4);
+
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        EXPECT_EQ(focus(), tree);
+        QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focus(), grid(g));
+        QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focus(), tree);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        EXPECT_EQ(focus(), grid(g));
+        EXPECT_EQ(grid(g)->Row(), 4) << "Tab moved no cell";
+        EXPECT_EQ(grid(g)->Col(), 2);
+    }
+}
+
+TEST_F(Keyboard, TabInAnOpenFmEditorStoresTheEditThenLeavesTheGrid)
+{
+    RealBoxes boxes;
+    SetMessageService(&boxes);
+    const struct {
+        const char* name;
+        int row, col;
+        const char* typed;  // into the frequency editor, or a key in the scan list
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* freq;   // the frequency cell afterwards
+        const char* stored; // and the preset's stored frequency
+        bool leaves;        // the edit was taken and the focus left the grid
+    } cases[] = {
+        {"Tab, frequency", 5, 1, "95", Qt::Key_Tab, {}, "95.00", "00950000", true},
+        {"Shift+Tab, frequency", 5, 1, "96", Qt::Key_Backtab, Qt::ShiftModifier, "96.00", "00960000", true},
+        {"Tab, scan", 5, 2, nullptr, Qt::Key_Tab, {}, "100.00", "01000000", true},
+        {"Tab, emptied VFO", 100, 1, "", Qt::Key_Tab, {}, "108.00", "01080000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshData();
+        Script().clear();
+        SetPreset(4, "01000000", 1);
+        SetPreset(99, "01080000", 1);
+        openActive();
+        w->ShowGrid(2);
+        doubleClick(2, c.row, c.col);
+        QWidget* editor = c.col == 1 ? static_cast<QWidget*>(w->Text2()) : w->ComboRScan();
+        ASSERT_EQ(focus(), editor);
+        if (c.typed) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            QTest::keyClicks(editor, QLatin1String(c.typed));
+        }
+        QTest::keyClick(editor, c.key, c.modifiers);
+        backToWindow();
+
+        EXPECT_EQ(cell(2, c.row, 1), QLatin1String(c.freq));
+        EXPECT_EQ(editor->isVisible(), !c.leaves);
+        EXPECT_EQ(focus(), c.leaves ? static_cast<QWidget*>(w->TreeView()) : editor);
+        EXPECT_EQ(grid(2)->Row(), c.row) << "the current cell stays";
+        EXPECT_EQ(RadioData.FmChannelTable[size_t(c.row - 1)].FmFreq, FixedText<8>(c.stored));
+        EXPECT_EQ(Script().texts(),
+                  c.leaves ? QStringList{} : QStringList{QStringLiteral("VFO can't be null!")});
+        w.reset();
+    }
+}
+
 TEST_F(Keyboard, TreeNodesAreChosenWithEnterOrSpaceNeverByPassingThem)
 {
     QStringList shown;

@@ -178,6 +178,9 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab leave the grid for the next or previous control of
+    // the form, as in any desktop grid; the arrow keys move between cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

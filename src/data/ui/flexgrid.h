@@ -4,7 +4,8 @@
 // number column. Every cell holds a text and may carry its own text and back
 // colour. The header row and column are drawn by the view's own headers, so
 // they stay in place while the cells scroll. Widths and heights are given in
-// twips (15 per pixel).
+// twips (15 per pixel). The arrow keys move between the cells; Tab and
+// Shift+Tab move the focus on to the form's next or previous control.
 //
 // Cell events: EnterCell once for every change of the current row or column,
 // whether the user or the program moved it; CellClicked after it for a click,

@@ -233,10 +233,11 @@ void InstallEnterMovesFocus(QWidget* control)
         new EnterFilter(control);
 }
 
-void MoveFocusOn(QWidget* control)
+void MoveFocusOn(QWidget* control, bool back)
 {
     if (!control)
         return;
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                  back ? Qt::ShiftModifier : Qt::NoModifier);
     QCoreApplication::sendEvent(control, &tab);
 }

@@ -57,5 +57,5 @@ bool KeyFilterAccepts(const KeyFilterSpec& spec, QChar ch, const QString& text);
 void InstallEnterMovesFocus(QWidget* control);
 
 // Moves the focus from `control` to the next control in the tab order, as a
-// Tab key does.
-void MoveFocusOn(QWidget* control);
+// Tab key does, or with `back` to the previous one, as Shift+Tab does.
+void MoveFocusOn(QWidget* control, bool back = false);
