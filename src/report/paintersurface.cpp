@@ -17,7 +17,6 @@ constexpr double BaselineShare = 0.8;
 PainterSurface::PainterSurface(QPrinter& printer)
     : printer_(printer), device_(&printer), resolution_(printer.resolution())
 {
-    font_ = ReportFont(10, false);
     if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
         // finish() saves the PDF under the chosen name.
         pdf_.open(QIODevice::WriteOnly);
@@ -29,6 +28,7 @@ PainterSurface::PainterSurface(QPrinter& printer)
         pdfWriter_->setCreator(printer_.creator());
         device_ = pdfWriter_.get();
     }
+    setFont(10, false);
 }
 
 PainterSurface::~PainterSurface()
@@ -54,15 +54,26 @@ QSizeF PainterSurface::pageSize() const
 
 void PainterSurface::setFont(double points, bool bold)
 {
+    // The report names its font before every text; the font in use stays.
+    if (measure_ && points == font_.pointSizeF() && bold == font_.bold())
+        return;
     font_ = ReportFont(points, bold);
+    auto it = measures_.find({points, bold});
+    if (it == measures_.end())
+        it = measures_.emplace(std::pair(points, bold), Measure{QFontMetricsF(font_, device_), {}}).first;
+    measure_ = &it->second;
     if (begun_)
         painter_.setFont(font_);
 }
 
 double PainterSurface::textWidth(const QString& text) const
 {
-    const QFontMetricsF metrics(font_, device_);
-    return metrics.horizontalAdvance(text) * TwipsPerInch / resolution_;
+    const auto known = measure_->widths.constFind(text);
+    if (known != measure_->widths.cend())
+        return *known;
+    const double width = measure_->metrics.horizontalAdvance(text) * TwipsPerInch / resolution_;
+    measure_->widths.insert(text, width);
+    return width;
 }
 
 double PainterSurface::toDevice(double twips) const

@@ -10,9 +10,13 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QString>
+#include <map>
 #include <memory>
+#include <utility>
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -49,6 +53,16 @@ private:
     int resolution_;
     QPainter painter_;
     QFont font_;
+    // A font used so far, with its metrics on the device and the widths of
+    // the texts measured in it: the report measures every text it lays out,
+    // most of them again and again (labels, units, on and off), and a
+    // measure shapes the text as its drawing does.
+    struct Measure {
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;
+    };
+    std::map<std::pair<double, bool>, Measure> measures_;
+    Measure* measure_ = nullptr;  // of font_
     bool begun_ = false;
     bool done_ = false;
     bool fileNotSaved_ = false;

@@ -59,7 +59,9 @@ void ReportWriter::print(const QString& text)
 void ReportWriter::printLines(const QString& text, bool wrap)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineBreak);
+    // Most texts are one line: they skip the split.
+    const bool oneLine = !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+    const QStringList lines = oneLine ? QStringList{text} : text.split(lineBreak);
     for (QString line : lines) {
         while (wrap && line.size() > 1 && textWidth(line) > width_ - x_) {
             // The longest head that fits, at least one character.

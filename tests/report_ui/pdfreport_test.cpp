@@ -384,4 +384,28 @@ TEST(ReportFont, GlyphsFitTheLineAndThePageIsA4)
     }
 }
 
+// A width is the one of the font in use, also when the report goes back and
+// forth between fonts and measures a text again.
+TEST(ReportFont, AWidthIsMeasuredInTheFontInUse)
+{
+    QPrinter& printer = ReportPrinter();
+    PainterSurface surface(printer);
+    const double twipsPerDot = 1440.0 / printer.resolution();
+    const struct {
+        double points;
+        bool bold;
+    } fonts[] = {{10, false}, {25, true}, {10, true}, {7.5, false}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& f : fonts) {
+            surface.setFont(f.points, f.bold);
+            const QFontMetricsF metrics(PainterSurface::ReportFont(f.points, f.bold), &printer);
+            for (const char* sample : {"RX Freq", "400.01250 MHz", "接收频率"}) {
+                const QString text = QString::fromUtf8(sample);
+                EXPECT_DOUBLE_EQ(surface.textWidth(text), metrics.horizontalAdvance(text) * twipsPerDot)
+                    << sample << " " << f.points << (f.bold ? " bold" : "");
+            }
+        }
+    }
+}
+
 }  // namespace
