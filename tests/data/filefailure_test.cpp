@@ -102,5 +102,5 @@ TEST_F(DataFileFailures, FifosAreRefusedAtOnce)
     auto book = std::make_unique<CommBookArray>();
     EXPECT_FALSE(LoadBookFile(path("book.cb"), *book));
     EXPECT_FALSE(SaveBookFile(path("book.cb"), *book));
-    EXPECT_LT(watch.elapsedMs(), 1000);
+    EXPECT_FALSE(watch.released());
 }

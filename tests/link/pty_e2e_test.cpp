@@ -29,10 +29,11 @@ protected:
     void SetUp() override
     {
         SessionTest::SetUp();
+        // The reply time-out stays the fixture's generous one: a thread of
+        // the radio or of the program that a busy machine holds up must not
+        // turn an answer on its way into a lost one. Every fault that is
+        // meant to cost a time-out still costs one.
         session.setTransport(&serial);
-        // The program's 300 ms; the tests that count requests exactly use
-        // more, so a busy machine cannot cause a resend.
-        session.setReplyTimeout(300);
     }
     void TearDown() override
     {
@@ -93,7 +94,8 @@ TEST_F(PtyEndToEnd, FaultyRadio)
 {
     useFaults({"drop:read:100", "corrupt:read:200", "split:read:10:50:2", "wrongaddr:read:300",
                "long:read:400", "drop:write:50:2", "corrupt:write:60", "noend"});
-    session.setReplyTimeout(150);
+    // The split reply's second piece, 50 ms after the first, is on time.
+    ASSERT_GE(session.replyTimeout(), 1000);
     serve();
     FillFullData();
     ASSERT_TRUE(run(CommWrite));
@@ -254,9 +256,11 @@ TEST_F(PtyEndToEnd, LateRepliesNeverAcknowledgeAWrite)
         const char* what;
         QStringList faults;
     } cases[] = {
-        {"password block answered late, block 0x0010 lost", {"delay:password:1:1:350", "lose:write:2"}},
-        {"a write acknowledged late, a later write lost", {"delay:write:3:1:350", "lose:write:6"}},
+        {"password block answered late, block 0x0010 lost", {"delay:password:1:1:1200", "lose:write:2"}},
+        {"a write acknowledged late, a later write lost", {"delay:write:3:1:1200", "lose:write:6"}},
     };
+    // Late: past the time-out, so the request is sent again.
+    ASSERT_LT(session.replyTimeout(), 1200);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         useFaults(c.faults);

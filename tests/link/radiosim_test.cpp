@@ -251,12 +251,11 @@ TEST(SimTransport, CollectsUpToTheThresholdThenHandsOverEverything)
     ASSERT_TRUE(t.open());
     t.setReceiveThreshold(9);
     ASSERT_TRUE(t.write(BuildFrame(ProgramPayload())));
-    RunEventsFor(10);
+    ASSERT_TRUE(WaitUntil([&] { return t.bytesCollected() > 0; }));
     EXPECT_EQ(events, 0);  // only the first piece is there
     EXPECT_EQ(t.bytesCollected(), 4);
-    // The second piece follows 300 ms later; a loaded machine may take longer.
-    for (int i = 0; i < 300 && events == 0; ++i)
-        RunEventsFor(10);
+    // The second piece follows 300 ms later.
+    EXPECT_TRUE(WaitUntil([&] { return events > 0; }));
     EXPECT_EQ(events, 1);
     EXPECT_TRUE(IsProgramReply(got));
 
@@ -264,8 +263,7 @@ TEST(SimTransport, CollectsUpToTheThresholdThenHandsOverEverything)
     radio.clearFaults();
     t.setReceiveThreshold(100);
     t.write(BuildFrame(ProgramPayload()));
-    RunEventsFor(5);
-    EXPECT_EQ(t.bytesCollected(), 9);
+    EXPECT_TRUE(WaitUntil([&] { return t.bytesCollected() == 9; }));
     t.clearBuffers();
     EXPECT_EQ(t.bytesCollected(), 0);
     t.write(BuildFrame(ProgramPayload()));

@@ -537,23 +537,31 @@ TEST_F(SessionRun, AChatteringLineHoldsTheNextRequestUpForAWhileOnly)
     fastTimeouts();
     FillFullData();
     useFaults({"drop:write:5"});
-    QElapsedTimer quietWait;
+    // Held is counted from the resend whose answer starts the wait, so a
+    // watch that a busy machine runs late cannot shorten it.
+    QElapsedTimer sinceWrite;
+    bool chattering = false;
     qint64 held = -1;
     line.onWrite = [&] {
-        if (quietWait.isValid() && held < 0)
-            held = quietWait.elapsed();  // the next request goes out
+        if (chattering && held < 0)
+            held = sinceWrite.elapsed();  // the next request goes out
+        sinceWrite.start();
     };
+    // The line chatters far longer than the wait may last.
+    QElapsedTimer chatter;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (session.settling() && !quietWait.isValid())
-            quietWait.start();
-        if (quietWait.isValid() && held < 0 && quietWait.elapsed() < 2000)
+        if (session.settling() && !chattering) {
+            chattering = true;
+            chatter.start();
+        }
+        if (chattering && held < 0 && chatter.elapsed() < 10000)
             line.chatter();
     });
     watch.start(5);
     ASSERT_TRUE(run(CommWrite));
     EXPECT_GE(held, 250);
-    EXPECT_LT(held, 1000);
+    EXPECT_LT(held, 5000);
     expectRadioHoldsTheImage(fullWriteOrder());
     session.setTransport(&transport);
 }

@@ -96,5 +96,5 @@ TEST_F(TestDataFailures, FifosAreRefusedAtOnce)
     CheckFactoryMode();
     SetProgramFolder(QString());
     EXPECT_FALSE(TestModeAvailable);
-    EXPECT_LT(watch.elapsedMs(), 1000);
+    EXPECT_FALSE(watch.released());
 }

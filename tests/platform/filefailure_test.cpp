@@ -115,7 +115,7 @@ TEST(Fifo, ASettingsFileIsRefusedAtOnce)
     FifoWatch watch({fifo});
     EXPECT_EQ(Profile::readString(fifo, "language", "comPort", "def"), QStringLiteral("def"));
     EXPECT_FALSE(Profile::writeString(fifo, "language", "comPort", "ttyUSB0"));
-    EXPECT_LT(watch.elapsedMs(), 1000);
+    EXPECT_FALSE(watch.released());
     EXPECT_FALSE(IsRegularFile(fifo));
     EXPECT_TRUE(QFileInfo(fifo).exists());
 }

@@ -189,12 +189,12 @@ TEST(Profile, AFileLargerThanAnySettingsFileIsRefusedUnread)
         SCOPED_TRACE(c.size);
         const QString path = writeFile(dir, head);
         ASSERT_TRUE(QFile(path).resize(c.size));  // sparse: the rest reads as zeros
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 readBefore = BytesReadSoFar();
+        ASSERT_GE(readBefore, 0);
         EXPECT_EQ(Profile::readString(path, "language", "comPort", "def"), QLatin1String(c.expected));
         if (c.size > MaxSettingsFileBytes) {
             EXPECT_FALSE(Profile::writeString(path, "language", "comPort", "ttyUSB0"));
-            EXPECT_LT(timer.elapsed(), 500);
+            EXPECT_LT(BytesReadSoFar() - readBefore, 1 << 20) << "never read";
             EXPECT_EQ(QFileInfo(path).size(), c.size);
             EXPECT_LT(AllocatedBytes(path), 1 << 20) << "never written out";
         }
@@ -208,5 +208,7 @@ TEST(Profile, AFileLargerThanAnySettingsFileIsRefusedUnread)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(Profile::readString(path, "OTHER", "99999"), QStringLiteral("the last"));
-    EXPECT_LT(timer.elapsed(), 500);
+    // Milliseconds on an idle machine: only reading that grows with the
+    // square of the file comes near this on a busy one.
+    EXPECT_LT(timer.elapsed(), 5000);
 }

@@ -103,7 +103,7 @@ TEST(SafeFile, NonRegularFilesAreRefusedWithoutBlocking)
     // Nor is a FIFO written into, which would block as well.
     EXPECT_FALSE(SaveFileSafely(fifo, "x"));
     EXPECT_TRUE(QFileInfo(fifo).exists());
-    EXPECT_LT(watch.elapsedMs(), 1000);
+    EXPECT_FALSE(watch.released());
 }
 #endif
 

@@ -171,7 +171,7 @@ TEST_F(PdfSaveFailureTest, MissingFolderFifoAndTooLongName)
         SCOPED_TRACE(path.toStdString());
         expectFileError(path);
     }
-    EXPECT_LT(watch.elapsedMs(), 1000);
+    EXPECT_FALSE(watch.released());
     EXPECT_FALSE(QFileInfo(fifo).isFile());
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("fifo.pdf")});
 }

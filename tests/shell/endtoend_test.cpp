@@ -315,8 +315,7 @@ TEST_F(MainJob, EmbeddedMessageReadShowsTheViewer)
     tvTreeView_NodeClick(QStringLiteral("N9"));
     EXPECT_EQ(CommOperation, CommEmbeddedRead);  // the command returns while the read runs
     ASSERT_TRUE(WaitForOperationEnd());
-    for (int i = 0; i < 50 && viewer.isEmpty(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitUntil([&viewer] { return !viewer.isEmpty(); });
     pty.stop();
     EXPECT_EQ(viewer, QStringLiteral("FrmEMG"));
     EXPECT_EQ(EmbeddedMessageBytes(), radio.memory().mid(0x7A00, 256));

@@ -320,7 +320,7 @@ TEST_F(ShellStartup, FifosInPlaceOfEveryFileAreRefusedAtOnce)
     QWidget w;
     RestoreMainWindowPosition(&w);
     UnloadMainWindow(&w);
-    EXPECT_LT(watch.elapsedMs(), 1000);
+    EXPECT_FALSE(watch.released());
     EXPECT_TRUE(Script().shown.isEmpty());
     EXPECT_FALSE(TestModeAvailable);
     EXPECT_EQ(GetLangText(101), QString());
@@ -365,7 +365,7 @@ TEST_F(ShellStartup, NoLockFileAtALockPathDelaysStartOrExit)
             {
                 FifoWatch watch({lock});
                 StartMoveAndExit([this] { startUp(); });
-                EXPECT_LT(watch.elapsedMs(), 1000);
+                EXPECT_FALSE(watch.released());
             }
             EXPECT_TRUE(FirstRunFlag);
             EXPECT_EQ(ComPortNumber, QStringLiteral("ttyUSB0"));
@@ -406,7 +406,7 @@ TEST_F(ShellStartup, HeldLocksDelayStartAndExitByASecondAtMost)
 }
 
 // Settings and language files far larger than any real one are damaged:
-// start-up takes the defaults within a second, without reading them, and
+// start-up takes the defaults at once, without reading them, and
 // none of them is written out at that size.
 TEST_F(ShellStartup, GigabyteSettingsFilesAreRefusedUnread)
 {
@@ -416,10 +416,11 @@ TEST_F(ShellStartup, GigabyteSettingsFilesAreRefusedUnread)
                              programFile(QStringLiteral("language/english.ini")), UserStoreFile()};
     for (const QString& f : files)
         ASSERT_TRUE(MakeSparseFile(f, GiB)) << f.toStdString();
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 readBefore = BytesReadSoFar();
+    ASSERT_GE(readBefore, 0);
     StartMoveAndExit([this] { startUp(); });
-    EXPECT_LT(timer.elapsed(), 1000);
+    // Far less than one of the files: none was read.
+    EXPECT_LT(BytesReadSoFar() - readBefore, GiB / 4);
     EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0")) << "the first listed port";
     EXPECT_EQ(GetLangText(101), QString());
     EXPECT_EQ(FeatureFlags, (std::array<int, 4>{0, 0, 0, 0}));

@@ -110,14 +110,13 @@ TEST_F(DtmfDialog, ValuesBeyondTheListsShowTheFirstItemAndOkStoresIt)
     FrmDTMF dlg;
     EXPECT_EQ(dlg.Combo1[10]->currentText(), QStringLiteral("0.0"));
     dlg.CommandOK_Click();
-    QTest::qWait(120);
+    ASSERT_TRUE(WaitUntil([&] { return dlg.result() == QDialog::Accepted; }));
     EXPECT_EQ(d().PauseTime, 0);
     EXPECT_EQ(d().ResetTime, 0);
     EXPECT_EQ(d().PreSendDelay, 1);
     EXPECT_EQ(d().GroupCode, 255);
     EXPECT_EQ(d().AniOn, 1);
     EXPECT_EQ(d().Codes[1].Length, 24);
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST_F(DtmfDialog, CancelKeepsTheLoadCorrections)
@@ -151,7 +150,8 @@ TEST_F(DtmfDialog, OkStoresEveryControl)
     dlg.Text2[18]->setText(QStringLiteral("11"));
     dlg.Text2[19]->setText(QStringLiteral("22"));
     dlg.CommandOK_Click();
-    QTest::qWait(120);
+    ASSERT_TRUE(WaitUntil([&] { return dlg.result() == QDialog::Accepted; }));
+    EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(d().SendTime, 3);
     EXPECT_EQ(d().OwnIdLength, 4);
     EXPECT_EQ(d().OwnId.raw(), QByteArray("4567\0", 5));
@@ -198,16 +198,17 @@ TEST_F(DtmfDialog, EqualKillAndStunCodesAreRefused)
         dlg.Text2[19]->setText(QLatin1String(c.stun));
         Focus(dlg.Text2[3]);
         dlg.CommandOK_Click();
-        QTest::qWait(120);
         if (c.refused) {
             ASSERT_EQ(Script().shown.size(), 1) << c.kill;
             EXPECT_EQ(Script().shown[0].text, GetLangText(3001));
+            EXPECT_FALSE(dlg.OKTimer->isActive()) << "no save follows";
+            EXPECT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == dlg.Text2[18]; }));
             EXPECT_TRUE(dlg.isVisible());
-            EXPECT_EQ(QApplication::focusWidget(), dlg.Text2[18]);
             EXPECT_EQ(d().KillCode.Length, 0);
         } else {
+            EXPECT_TRUE(WaitUntil([&] { return !dlg.isVisible(); }));
             EXPECT_TRUE(Script().shown.isEmpty()) << c.kill << "/" << c.stun;
-            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
             EXPECT_EQ(TrimFixedString(d().StunCode.Text), QLatin1String(c.stun));
         }
     }
@@ -219,10 +220,12 @@ TEST_F(DtmfDialog, CancelWhileTheSaveIsPendingWritesNothing)
     dlg.show();
     dlg.Text2[4]->setText(QStringLiteral("777"));
     dlg.CommandOK_Click();
-    EXPECT_TRUE(dlg.OKTimer->isActive());
-    QTest::qWait(10);
+    ASSERT_TRUE(dlg.OKTimer->isActive());
+    // Cancel comes before the save's tick: no events run in between, so even
+    // a machine that stalls cannot let the save happen first.
     dlg.CommandCancel_Click();
-    QTest::qWait(120);
+    EXPECT_FALSE(dlg.OKTimer->isActive()) << "the pending save is dropped";
+    EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(d().Codes[4].Length, 0);
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }

@@ -132,6 +132,7 @@ bool SetMode(const QString& path, unsigned mode)
 struct FifoWatch::Impl {
     QElapsedTimer timer;
     std::atomic<bool> stop{false};
+    std::atomic<bool> released{false};
     std::thread thread;
 };
 
@@ -143,11 +144,13 @@ FifoWatch::FifoWatch(const QStringList& fifos) : d(new Impl)
         names << QFile::encodeName(f);
     d->thread = std::thread([this, names] {
         using namespace std::chrono_literals;
-        while (!d->stop && d->timer.elapsed() < 1500)
+        while (!d->stop && d->timer.elapsed() < ReleaseMs)
             std::this_thread::sleep_for(10ms);
+        if (!d->stop)
+            d->released = true;
         while (!d->stop) {
-            if (d->timer.elapsed() > 10000) {
-                std::fprintf(stderr, "FifoWatch: the code under test is still blocked after 10 s\n");
+            if (d->timer.elapsed() > ReleaseMs + 10000) {
+                std::fprintf(stderr, "FifoWatch: the code under test is still blocked 10 s after the release\n");
                 std::abort();
             }
             // A reader blocked in open() gets its writer (and end of file when
@@ -174,6 +177,11 @@ FifoWatch::~FifoWatch()
 qint64 FifoWatch::elapsedMs() const
 {
     return d->timer.elapsed();
+}
+
+bool FifoWatch::released() const
+{
+    return d->released;
 }
 
 const char* OccupantName(Occupant occupant)
@@ -239,6 +247,17 @@ qint64 AllocatedBytes(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return qint64(st.st_blocks) * 512;
+}
+
+qint64 BytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
 }
 
 QByteArray FileBytes(const QString& path)

@@ -79,19 +79,25 @@ private:
 // Makes a FIFO at `path`; false when that fails.
 bool MakeFifo(const QString& path);
 
-// Times code that must refuse FIFOs at once. Should it block in opening or
-// reading one of them anyway, the watch opens their other ends after a
-// second and a half, so the test fails on its time instead of hanging. Code
+// Watches code that must refuse FIFOs at once. Should it block in opening or
+// reading one of them anyway, the watch opens their other ends after
+// ReleaseMs, so the test fails (released() holds) instead of hanging. Code
 // that blocks past any hope (reading a device without end) ends the test
-// program with a message after 10 seconds.
+// program with a message 10 seconds later. ReleaseMs is far longer than the
+// slowest machine needs for code that does not block, and code that does
+// not block never waits for it.
 class FifoWatch {
 public:
+    static constexpr int ReleaseMs = 20000;
+
     explicit FifoWatch(const QStringList& fifos);
     ~FifoWatch();
     FifoWatch(const FifoWatch&) = delete;
     FifoWatch& operator=(const FifoWatch&) = delete;
 
     qint64 elapsedMs() const;
+    // Whether the watch had to open the other ends: the code held on.
+    bool released() const;
 
 private:
     struct Impl;
@@ -113,6 +119,10 @@ bool OccupantStays(const QString& path, Occupant occupant);
 bool MakeSparseFile(const QString& path, qint64 size);
 // The disk space a file takes, in bytes; -1 when it cannot be seen.
 qint64 AllocatedBytes(const QString& path);
+// The bytes this process has read from files so far (the system's count);
+// -1 when the system keeps none. The difference across a call shows whether
+// it read a file, however busy the machine.
+qint64 BytesReadSoFar();
 
 // The bytes of a file as it now is ("<unreadable>" when it cannot be read).
 QByteArray FileBytes(const QString& path);
