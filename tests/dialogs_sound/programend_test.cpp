@@ -23,12 +23,12 @@
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kRuns = 24;  // each process starts several times slower
+constexpr int kRuns = 64;  // each process starts several times slower
 #else
-constexpr int kRuns = 60;
+constexpr int kRuns = 240;
 #endif
 // Processes playing at once.
-constexpr int kAtOnce = 4;
+constexpr int kAtOnce = 8;
 
 // Keeps `loops` threads spinning while it lives.
 class BusyLoops {
@@ -95,7 +95,10 @@ TEST(ProgramEnd, PlayAndEndChild)
 {
     if (!IsSoundChild())
         GTEST_SKIP() << "runs as a child of NoAbnormalEndAfterThePreviewPlayedOnABusyMachine";
-    sound::SetTestPattern(RadioData.RogerBeepTable[0]);
+    // One pass of the sound tests' pattern: 720 ms with its interval.
+    RogerBeepPattern& p = RadioData.RogerBeepTable[0];
+    sound::SetTestPattern(p);
+    p.RepeatCount = 1;
     auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
     bool finished = false;
     QEventLoop loop;
@@ -105,7 +108,7 @@ TEST(ProgramEnd, PlayAndEndChild)
     });
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     ASSERT_TRUE(player->PreparePatternPlay(1));
-    QTimer::singleShot(300, [] { QThread::msleep(150); });
+    QTimer::singleShot(200, [] { QThread::msleep(150); });
     player->PlayPattern();
     loop.exec();
     ASSERT_TRUE(finished);
