@@ -22,11 +22,9 @@
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kRuns = 64;  // each process starts several times slower
-#else
+// About a minute in all; an end racing the sound library showed in about
+// one run of 200.
 constexpr int kRuns = 240;
-#endif
 // Processes playing at once.
 constexpr int kAtOnce = 8;
 
