@@ -11,6 +11,7 @@
 #include "data/state.h"
 #include "dialogs/rogerbeepplayer.h"
 #include "monitorrecording.h"
+#include "platform/processend.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -51,7 +52,7 @@ void PrintRange(const char* what, std::vector<double> v)
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int Run(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QByteArray sink = qgetenv("ZR_SOUND_TEST_SINK");
@@ -66,7 +67,6 @@ int main(int argc, char** argv)
         auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
         const Result r = PlayOnce(sink, *player, want, -1);
         player.reset();
-        Wait(300);
         std::printf("%.3f %.3f %d %d\n", r.latencyMs, r.c.worstMs, r.c.gaps, r.c.sameShape ? 1 : 0);
         return 0;
     }
@@ -130,4 +130,9 @@ int main(int argc, char** argv)
     PrintRange("Play to sound, later plays", later);
     PrintRange("Stop to silence", stop);
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    return EndProcess(Run(argc, argv));
 }

@@ -43,8 +43,8 @@ public:
     bool IsPlaying() const { return playing_; }
 
     // How far ahead of what has been heard the tones are planned: more than
-    // the window may be busy (150 ms) on top of what the sound device holds,
-    // so the device never runs out of planned sound.
+    // the window may be busy (150 ms), so the sound device never runs out of
+    // planned sound; the device holds what is planned, up to its buffer.
     static constexpr int kPlanAheadMs = 400;
 
 signals:

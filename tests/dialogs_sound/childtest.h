@@ -13,17 +13,30 @@ inline bool IsSoundChild()
     return !qEnvironmentVariableIsEmpty("ZR_SOUND_CHILD");
 }
 
-// Runs test `name` ("Suite.Test") in a child with `env` and expects it to pass.
-inline void ExpectChildPasses(const QString& name, QProcessEnvironment env)
+// Starts test `name` ("Suite.Test") in `child`, with `env`; the child's
+// output and errors come merged.
+inline void StartChild(QProcess& child, const QString& name, QProcessEnvironment env)
 {
     env.insert(QStringLiteral("ZR_SOUND_CHILD"), QStringLiteral("1"));
-    QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+}
+
+// True when the child's output says that test `name` passed.
+inline bool ChildTestPassed(const QString& out, const QString& name)
+{
+    return out.contains(QStringLiteral("[       OK ] ") + name);
+}
+
+// Runs test `name` in a child with `env` and expects it to pass.
+inline void ExpectChildPasses(const QString& name, QProcessEnvironment env)
+{
+    QProcess child;
+    StartChild(child, name, std::move(env));
     ASSERT_TRUE(child.waitForFinished(30000));
     const QString out = QString::fromLocal8Bit(child.readAll());
     std::printf("%s", qPrintable(out));
     EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("[       OK ] ") + name)) << out.toStdString();
+    EXPECT_TRUE(ChildTestPassed(out, name)) << out.toStdString();
 }

@@ -107,10 +107,6 @@ TEST_F(RealSink, FirstPlayChild)
     ASSERT_TRUE(recording.Running()) << "parec does not record";
     auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
     ExpectPattern(sound::PlayAndRecord(recording, *player, -1), want);
-    // The sound system is not torn down at the exit of this process while
-    // the closed stream's last messages are still under way.
-    player.reset();
-    RunEventsFor(300);
 }
 
 TEST_F(RealSink, StopAndClosingSilenceAtOnce)

@@ -1,6 +1,7 @@
 #include "platform/audio/audiotoneoutput.h"
 
 #include "platform/audio/sinkfeeder.h"
+#include "platform/processend.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -16,6 +17,7 @@ constexpr qint64 kGiveUpMs = 1000;
 
 AudioToneOutput::AudioToneOutput() : thread_(std::make_unique<QThread>())
 {
+    NoteSoundSystemStarted();
     thread_->setObjectName(QStringLiteral("tone output"));
     feeder_ = new SinkFeeder(shared_);
     feeder_->moveToThread(thread_.get());

@@ -6,9 +6,13 @@
 #include <limits>
 
 namespace {
-// Asked of the sink: what it holds covers a busy moment of this thread or
-// of the sound server. (A sound server may grant less.)
-constexpr int kBufferMs = 400;
+// Asked of the sink. PulseAudio keeps about half of it as the stream's own
+// buffer (the rest goes to the device's latency), here about 420 ms: room
+// for all that the player plans ahead. On a machine busy several times
+// over this thread can wait a few hundred ms for a processor; the stream
+// must not run dry meanwhile, or the server pauses it and every later tone
+// sounds late.
+constexpr int kBufferMs = 800;
 // How often the sink is topped up.
 constexpr int kFeedMs = 10;
 // Silence at the start of each stream: a sound server that starts a stream

@@ -1,4 +1,5 @@
 // Entry point of the headless test programs.
+#include "platform/processend.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,11 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    TestEnvironment env;
-    return RUN_ALL_TESTS();
+    int code = 0;
+    {
+        QCoreApplication app(argc, argv);
+        TestEnvironment env;
+        code = RUN_ALL_TESTS();
+    }
+    return EndProcess(code);
 }

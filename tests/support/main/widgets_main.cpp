@@ -1,4 +1,5 @@
 // Entry point of the widget test programs (run with QT_QPA_PLATFORM=offscreen).
+#include "platform/processend.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -9,7 +10,11 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestEnvironment env;
-    return RUN_ALL_TESTS();
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        TestEnvironment env;
+        code = RUN_ALL_TESTS();
+    }
+    return EndProcess(code);
 }
