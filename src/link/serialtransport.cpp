@@ -4,6 +4,10 @@
 
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, [this] {
@@ -16,7 +20,7 @@ SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
     // It is closed once the port's own notification has returned, and only
     // if it has not been opened again meanwhile.
     connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e != QSerialPort::ResourceError || !m_port.isOpen())
+        if (!m_port.isOpen() || !(e == QSerialPort::ResourceError || (e == QSerialPort::ReadError && hungUp())))
             return;
         const int opening = m_openings;
         QTimer::singleShot(0, this, [this, opening] {
@@ -26,6 +30,23 @@ SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
             m_port.close();
         });
     });
+}
+
+// A terminal whose other end has gone (a USB adapter pulled out, a closed
+// pseudo-terminal) reads as end of file, which the port reports as a plain
+// read error, whatever the system's last error code says. Whether the line
+// hung up is asked of the device itself, so a read error on a working port
+// does not close it.
+bool SerialTransport::hungUp() const
+{
+#ifdef Q_OS_UNIX
+    pollfd p {};
+    p.fd = int(m_port.handle());
+    p.events = POLLIN;
+    return p.fd >= 0 && ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+#else
+    return false;
+#endif
 }
 
 bool SerialTransport::open()

@@ -22,6 +22,8 @@ protected:
     void discardDeviceBuffers() override;
 
 private:
+    bool hungUp() const;
+
     QSerialPort m_port;
     int m_openings = 0;  // successful opens so far
 };
