@@ -45,6 +45,22 @@ bool withinBand(const QString& stored, LimitPair pair)
     return units >= limitUnits(BandLowLimit(pair)) && units <= limitUnits(BandHighLimit(pair));
 }
 
+// Whether the channel's transmit frequency is held to the transmit limits.
+// The radio gives a channel stored without a transmit frequency back with its
+// receive frequency in its place, and may hold a receive-only channel there
+// (a weather or marine channel) with transmit inhibited: such channels are
+// what the radio itself holds, so only their receive frequency is checked.
+bool transmitsOnItsOwn(const ChannelRecord& r, const QString& rx, const QString& tx)
+{
+    if (!hasFreq(tx) || r.TxInhibit == 1)
+        return false;
+    qint64 rxUnits = 0;
+    qint64 txUnits = 0;
+    if (storedUnits(rx, &rxUnits) && storedUnits(tx, &txUnits))
+        return rxUnits != txUnits;
+    return rx != tx;
+}
+
 }  // namespace
 
 OutOfBandReport FindFrequenciesOutsideBand()
@@ -67,7 +83,7 @@ OutOfBandReport FindFrequenciesOutsideBand()
         QString outside;
         if (!withinBand(rx, LimitPair::Receive)) {
             outside = rx;
-        } else if (hasFreq(tx) && !withinBand(tx, LimitPair::Transmit)) {
+        } else if (transmitsOnItsOwn(r, rx, tx) && !withinBand(tx, LimitPair::Transmit)) {
             outside = tx;
             pair = LimitPair::Transmit;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 // Whether the radio at the current band can hold the channels: every
-// frequency a write would send lies within the band's limits.
+// frequency a write would send lies within the band's limits, where the radio
+// holds it to them.
 //
 // The limits are those the channel dialog holds a typed frequency to (the
 // receive pair for the receive frequency, the transmit pair for the transmit
@@ -24,6 +25,9 @@ struct OutOfBandReport {
 
 // Checks what a write sends: the VFO and every used memory channel that holds
 // a receive frequency, the receive frequency against the receive limits and a
-// transmit frequency, where there is one, against the transmit limits. A
+// transmit frequency of its own against the transmit limits. A channel whose
+// transmit frequency is blank or equals its receive frequency (as the radio
+// reads back a channel without one), or whose transmit is inhibited, is held
+// to the receive limits only: what the radio gave can be written back. A
 // stored frequency that is not 9 decimal digits is no number: outside.
 OutOfBandReport FindFrequenciesOutsideBand();

@@ -11,6 +11,7 @@ struct Channel {
     const char* rx;
     const char* tx;
     int used = 1;
+    int txInhibit = 0;
 };
 
 class BandCheck : public DataTest {
@@ -29,6 +30,7 @@ protected:
             r.ChannelUsed = qint16(c.used);
             r.RxFreq = c.rx;
             r.TxFreq = c.tx;
+            r.TxInhibit = qint16(c.txInhibit);
         }
         RadioData.ChannelCount = qint16(i);
     }
@@ -59,8 +61,8 @@ TEST_F(BandCheck, NamesTheFirstChannelOutsideInChannelOrderAndCountsThemAll)
          {{VfoChannelNo, "014450000", "014600000"}, {1, "017399750", "014599750"}},
          1, VfoChannelNo, "146.00000", true, LimitPair::Transmit},
         {"receive within its wider limits, transmit outside its own", &VhfVariant(), 0,
-         {{VfoChannelNo, "014450000", "014450000"}, {4, "015000000", "015000000"}},
-         1, 4, "150.00000", true, LimitPair::Transmit},
+         {{VfoChannelNo, "014450000", "014450000"}, {4, "015000000", "015050000"}},
+         1, 4, "150.50000", true, LimitPair::Transmit},
         {"no number", &VhfVariant(), 1,
          {{VfoChannelNo, "014450000", "014450000"}, {7, "01445000A", "014450000"}},
          1, 7, "01445000A", false, LimitPair::Receive},
@@ -68,6 +70,21 @@ TEST_F(BandCheck, NamesTheFirstChannelOutsideInChannelOrderAndCountsThemAll)
          {{VfoChannelNo, "FFFFFFFFF", "FFFFFFFFF"}, {1, "044500000", "FFFFFFFFF"}, {2, "", ""},
           {3, "013600000", "013600000", 0}},
          0, 0, "", true, LimitPair::Receive},
+        // What a radio at VHF band 0 gives back: a receive-only channel reads
+        // back transmitting on its receive frequency; transmit may be inhibited.
+        {"transmit on the receive frequency, blank or inhibited: receive limits only", &VhfVariant(), 0,
+         {{VfoChannelNo, "016255000", "016255000"}, {1, "016255000", "016255000"}, {2, "016255000", ""},
+          {3, "015000000", "016255000", 1, 1}, {4, "014500000", "015000000"}},
+         1, 4, "150.00000", true, LimitPair::Transmit},
+        {"transmit on the receive frequency, receive outside", &VhfVariant(), 2,
+         {{VfoChannelNo, "014450000", "014450000"}, {6, "015000000", "015000000"}},
+         1, 6, "150.00000", true, LimitPair::Receive},
+        {"transmit inhibited, receive outside", &VhfVariant(), 3,
+         {{VfoChannelNo, "017400000", "014450000", 1, 1}},
+         1, VfoChannelNo, "174.00000", true, LimitPair::Receive},
+        {"a transmit text that is no number", &VhfVariant(), 0,
+         {{VfoChannelNo, "014450000", "014450000"}, {8, "015000000", "15000000X"}},
+         1, 8, "15000000X", false, LimitPair::Transmit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

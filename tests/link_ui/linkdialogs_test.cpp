@@ -68,30 +68,67 @@ TEST_F(ComSetTest, SelectsTheStoredPortOrTheFirstAndOkStoresIt)
 {
     struct { QStringList listed; QString stored; QString selected; } cases[] = {
         {{"ttyS0", "ttyUSB0", "ttyUSB1"}, "ttyUSB1", "ttyUSB1"},
-        {{"ttyS0", "ttyUSB0"}, "ttyUSB9", "ttyS0"},  // gone: the first listed
-        {{"ttyUSB0"}, "", "ttyUSB0"},
+        // Unplugged: still the port in use, shown though not listed.
+        {{"ttyS0", "ttyUSB0"}, "ttyUSB9", "ttyUSB9"},
+        {{"ttyS0"}, "/dev/zr512-no-such-port", "/dev/zr512-no-such-port"},
+        {{}, "ttyUSB0", "ttyUSB0"},
+        {{"ttyUSB0"}, "", "ttyUSB0"},  // none stored: the first listed
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        Script().clear();
         listed = c.listed;
         ComPortNumber = c.stored;
         FrmComSet dlg;
-        EXPECT_EQ(Items(dlg), c.listed);
+        EXPECT_EQ(Items(dlg), c.listed) << "only the ports present are listed";
         EXPECT_EQ(dlg.Combo1->currentText(), c.selected);
         EXPECT_EQ(dlg.PortID, c.selected);
         dlg.CommandOK->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_EQ(ComPortNumber, c.selected);
         EXPECT_EQ(StoredPort(), c.selected);
+        EXPECT_TRUE(Script().shown.isEmpty());
     }
 }
 
-TEST_F(ComSetTest, NoPortMeansNothingSelectedAndOkClearsThePortWithoutStoring)
+// The stored port goes only when the user chooses another: a refresh keeps
+// the missing port in the field, and choosing a listed port stores that one.
+TEST_F(ComSetTest, AMissingStoredPortStaysThroughRefreshesUntilAnotherIsChosen)
 {
+    listed = {"ttyS0"};
     ComPortNumber = QStringLiteral("ttyUSB0");
     FrmComSet dlg;
-    EXPECT_EQ(dlg.Combo1->count(), 0);
-    EXPECT_EQ(dlg.Combo1->currentText(), QString());
-    EXPECT_EQ(dlg.PortID, QString());
+    dlg.show();
+    for (int i = 0; i < 2; ++i)
+        dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(Items(dlg), listed);
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyUSB0"));
+
+    listed = {"ttyS0", "ttyUSB0"};  // plugged in again: chosen in the list
+    dlg.ReShowComPortTimer_Timer();
+    EXPECT_EQ(dlg.Combo1->currentIndex(), 1);
+
+    listed = {"ttyS0"};
+    dlg.ReShowComPortTimer_Timer();
+    dlg.Combo1->setCurrentIndex(0);
+    emit dlg.Combo1->activated(0);
+    dlg.CommandOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0"));
+    EXPECT_EQ(StoredPort(), QStringLiteral("ttyS0"));
+}
+
+TEST_F(ComSetTest, AnEmptiedFieldClearsThePortWithoutStoring)
+{
+    ComPortNumber.clear();
+    FrmComSet none;
+    EXPECT_EQ(none.Combo1->count(), 0);
+    EXPECT_EQ(none.Combo1->currentText(), QString());
+    EXPECT_EQ(none.PortID, QString());
+
+    ComPortNumber = QStringLiteral("ttyUSB0");
+    FrmComSet dlg;
+    dlg.Combo1->lineEdit()->clear();
     dlg.CommandOK->click();
     EXPECT_EQ(ComPortNumber, QString());
     EXPECT_EQ(StoredPort(), QStringLiteral("<none>"));

@@ -13,12 +13,14 @@
 #include "link/sim/fullradio.h"
 #include "link/sim/ptyradio.h"
 #include "link/sim/radiosim.h"
+#include "link/ui/frmcomset.h"
 #include "platform/profilefile.h"
 #include "shell/commands.h"
 #include "data/ui/flexgrid.h"
 #include "shell/frmlanguage.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "support/modal.h"
 #include "support/testenv.h"
 
 #include <QAction>
@@ -141,8 +143,9 @@ TEST_F(MainJob, ReadSaveNewOpenWrite)
 }
 
 // The user's USB port is unplugged while the program starts and ends: the
-// settings keep naming it, and Read and Write fail at once on the port
-// message, with no word to the radio on the port the system lists.
+// settings keep naming it, Read and Write fail at once on the port message,
+// with no word to the radio on the port the system lists, and the port
+// dialog shows it and keeps it on OK.
 TEST_F(MainJob, AnUnpluggedStoredPortIsKeptAndFailsOnThePort)
 {
     const QString unplugged = programFile(QStringLiteral("dev/ttyUSB0"));
@@ -173,6 +176,18 @@ TEST_F(MainJob, AnUnpluggedStoredPortIsKeptAndFailsOnThePort)
             EXPECT_EQ(CommOperation, CommNone);
             EXPECT_FALSE(LinkBusy());
         }
+        // Settings > Serial Port shows the port in use; OK keeps it.
+        bool shown = false;
+        WhenModalOpens<FrmComSet>([&](FrmComSet& d) {
+            shown = true;
+            EXPECT_EQ(d.Combo1->currentText(), unplugged);
+            d.CommandOK->click();
+        });
+        Script().clear();
+        MnuSetCom_Click();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(Script().shown.isEmpty());
+        EXPECT_EQ(ComPortNumber, unplugged);
         UnloadMainWindow(&w);
     }
     pty.stop();

@@ -11,6 +11,8 @@
 #include "data/state.h"
 #include "data/ui/flexgrid.h"
 #include "editors/frmchedit.h"
+#include "link/image.h"
+#include "link/sim/fullradio.h"
 #include "link/sim/radiosim.h"
 #include "platform/numbers.h"
 #include "shell/commands.h"
@@ -19,8 +21,12 @@
 #include "support/testenv.h"
 #include "variants/variant.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using Answer = MessageService::Answer;
 using Req = RadioSim::Request;
@@ -44,6 +50,14 @@ void PutChannel(int number, const QString& rx, const QString& tx)
     ChannelTable[size_t(at)].TxFreq = tx;
 }
 
+// The record of a channel that has one.
+ChannelRecord& ChannelOf(int number)
+{
+    const int at = ChannelIndexOf(number);
+    EXPECT_GE(at, 0) << number;
+    return ChannelTable[size_t(qMax(at, 0))];
+}
+
 // The four BCD bytes the image holds for a stored frequency, low pair first.
 QByteArray FreqBytes(const QString& stored)
 {
@@ -57,6 +71,9 @@ int EntryAddress(int number)
 {
     return number == VfoChannelNo ? 0x4080 : (number - 1) * 32;
 }
+
+// The channel entries, their bitmaps and the VFO entry of the image.
+constexpr int VfoEntryEnd = 0x4080 + 32;
 
 // A stored frequency `steps` units of 10 Hz from a band limit.
 QString NearLimit(double mhz, int steps)
@@ -247,4 +264,126 @@ TEST_F(WriteBand, ALimitWritesAndOneStepPastItIsRefused)
             EXPECT_EQ(DataBytes(), before);
         }
     }
+}
+
+// What a radio at a VHF band whose transmit range is narrower than its
+// receive range gives back can be written back to it: a receive-only channel
+// (no transmit frequency: it reads back transmitting on its receive
+// frequency) and a channel with transmit inhibited, both outside the
+// transmit range. An ordinary channel transmitting outside it is refused.
+TEST_F(WriteBand, WhatTheRadioGaveIsWrittenBackAndAnOwnTransmitOutsideIsRefused)
+{
+    constexpr int ReceiveOnly = 1, Inhibited = 2, Ordinary = 3;
+    for (int band : {0, 3}) {
+        SCOPED_TRACE("ZR_512L band " + std::to_string(band));
+        SelectVariant(VhfVariant());
+        startUp();
+        BandIndex = band;
+        BandText = BandTextOf(band);
+        ASSERT_TRUE(ParseBandRange());
+        RadioData.ChannelCount = 0;
+        PutChannel(VfoChannelNo, QStringLiteral("014450000"), QStringLiteral("014450000"));
+        PutChannel(ReceiveOnly, QStringLiteral("016255000"), QStringLiteral("016255000"));
+        PutChannel(Inhibited, QStringLiteral("015000000"), QStringLiteral("015050000"));
+        ChannelOf(Inhibited).TxInhibit = 1;
+        PutChannel(Ordinary, QStringLiteral("014500000"), QStringLiteral("014550000"));
+
+        RadioSim radio;
+        radio.model = VhfVariant().modelCode.toLatin1();
+        radio.bandByte = band;
+        ASSERT_TRUE(PutRecordsIntoRadio(radio));
+        // The receive-only channel as the radio keeps it: no transmit bytes.
+        radio.memory().replace(EntryAddress(ReceiveOnly) + 4, 4, QByteArray(4, char(0xFF)));
+        PtyRadio pty(&radio);
+        ASSERT_TRUE(ServeOnPort(pty));
+
+        startUp();  // fresh data at the program's default band
+        ComPortNumber = pty.path();
+        FrmMain w;
+        Script().queueAnswer(Answer::Ok);
+        mnuProRead_Click();
+        ASSERT_TRUE(WaitForOperationEnd());
+        ASSERT_EQ(BandIndex, band);
+        ASSERT_EQ(ChannelOf(ReceiveOnly).TxFreq.text(), QStringLiteral("016255000"));
+        ASSERT_EQ(ChannelOf(Inhibited).TxInhibit, 1);
+        radio.clearLog();
+
+        // The unchanged data go back; the radio then holds the write's image.
+        Script().clear();
+        Script().queueAnswer(Answer::Ok);
+        MnuProWrite_Click();
+        ASSERT_TRUE(WaitForOperationEnd());
+        ASSERT_FALSE(Script().shown.isEmpty());
+        EXPECT_EQ(Script().shown.last().text, Complete);
+        const QList<int> written = radio.addresses(Req::Write);
+        ASSERT_TRUE(written.contains(0));
+        for (int a : written)
+            ASSERT_EQ(radio.memory().mid(a, 16),
+                      QByteArray(reinterpret_cast<const char*>(RadioImage.data()) + a, 16)) << a;
+        const QByteArray& memory = radio.memory();
+        EXPECT_EQ(memory.mid(EntryAddress(ReceiveOnly) + 4, 4), FreqBytes(QStringLiteral("016255000")));
+        EXPECT_EQ(memory.mid(EntryAddress(Inhibited) + 4, 4), FreqBytes(QStringLiteral("015050000")));
+        EXPECT_EQ(quint8(memory.at(EntryAddress(Inhibited) + 9)) & 1, 1);
+
+        // A transmit frequency of its own outside the range, not inhibited:
+        // nothing is sent.
+        ChannelOf(Ordinary).TxFreq = QStringLiteral("015000000");
+        const QByteArray before = DataBytes();
+        radio.clearLog();
+        Script().clear();
+        Script().queueAnswer(Answer::Ok);
+        MnuProWrite_Click();
+        ASSERT_TRUE(WaitForOperationEnd());
+        pty.stop();
+        EXPECT_EQ(radio.count(Req::Any), 0);
+        ASSERT_EQ(Script().shown.size(), 1);
+        EXPECT_TRUE(Script().shown[0].text.startsWith(
+            QStringLiteral("Channel 3: 150.00000 MHz lies outside the band, Tx(%1).").arg(BandTxText)))
+            << Script().shown[0].text.toStdString();
+        EXPECT_TRUE(Script().shown[0].text.contains(QStringLiteral("Channels outside the band: 1.")));
+        EXPECT_EQ(DataBytes(), before);
+    }
+}
+
+// The simulated radio's full data, read and written back unchanged, as the
+// README has a user try it: at a band whose transmit range is narrower than
+// its receive range the write goes through and the radio keeps its channels.
+TEST_F(WriteBand, TheSimulatedFullRadioIsReadAndWrittenBackUnchanged)
+{
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("radio.bin"));
+    QProcess tool;
+    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"),
+               {QStringLiteral("--quiet"), QStringLiteral("--full"), QStringLiteral("--model"),
+                QStringLiteral("ZR512L"), QStringLiteral("--band"), QStringLiteral("0"),
+                QStringLiteral("--dump"), dump});
+    ASSERT_TRUE(tool.waitForStarted(LongWaitMs));
+    ASSERT_TRUE(tool.waitForReadyRead(LongWaitMs));
+    const QString port = QString::fromLocal8Bit(tool.readLine()).trimmed();
+    ASSERT_TRUE(port.startsWith(QStringLiteral("/dev/")));
+
+    SelectVariant(VhfVariant());
+    startUp();
+    ComPortNumber = port;
+    FrmMain w;
+    Script().queueAnswer(Answer::Ok);
+    mnuProRead_Click();
+    ASSERT_TRUE(WaitForOperationEnd());
+    ASSERT_FALSE(Script().shown.isEmpty());
+    EXPECT_EQ(Script().shown.last().text, QStringLiteral("Reading data from the radio is complete."));
+    ASSERT_EQ(BandIndex, 0);
+    ASSERT_EQ(UsedChannelCount(), ChannelTableSize);
+    const QByteArray channels(reinterpret_cast<const char*>(RadioImage.data()), VfoEntryEnd);
+
+    Script().clear();
+    Script().queueAnswer(Answer::Ok);
+    MnuProWrite_Click();
+    ASSERT_TRUE(WaitForOperationEnd());
+    ASSERT_FALSE(Script().shown.isEmpty());
+    EXPECT_EQ(Script().shown.last().text, Complete);
+    tool.terminate();
+    ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().left(VfoEntryEnd), channels);
 }

@@ -25,18 +25,47 @@ QByteArray radioName(int n)
     return name;
 }
 
+constexpr qint64 Step = 1250;  // 12.5 kHz in 10 Hz units
+
+// One pair of the band's limits in 10 Hz units: frequencies on the 12.5 kHz
+// grid from `low` up to `high`, both included.
+struct Window {
+    qint64 low;
+    qint64 high;
+    // `freq` brought into the window, going round it from the low end when it
+    // lies past either end; a window without limits keeps it.
+    qint64 wrap(qint64 freq) const
+    {
+        if (high < low)
+            return freq;
+        const qint64 span = ((high - low) / Step + 1) * Step;
+        return low + ((freq - low) % span + span) % span;
+    }
+};
+
+Window limits(double low, double high)
+{
+    if (low <= 0)
+        return {40000000, 0};  // no band chosen: from 400 MHz up, unbounded
+    return {qRound64(low * 100000), qRound64(high * 100000)};
+}
+
 void FillChannels()
 {
-    const qint64 base = BandLimits[0] > 0 ? qRound64(BandLimits[0] * 100000) : 40000000;
+    const Window rxBand = limits(BandLimits[0], BandLimits[1]);
+    const Window txBand = limits(BandLimits[2], BandLimits[3]);
     for (int n = 1; n <= ChannelTableSize; ++n) {
         ChannelRecord c = EmptyChannel(n);
         const bool vfo = n == VfoChannelNo;
         c.ChannelUsed = 1;
         c.ScanAdd = vfo ? 0 : qint16(n % 2);
-        const qint64 rx = base + qint64(n) * 1250;
+        // Receive climbs 12.5 kHz a channel from the lowest receive
+        // frequency; transmit lies 0, 5 or 10 MHz above it, both going round
+        // their own window where the band is narrower than that.
+        const qint64 rx = rxBand.wrap(rxBand.low + qint64(n) * Step);
         const qint32 offset = ((n + 2) % 3) * 500000;
         c.RxFreq = nine(rx);
-        c.TxFreq = nine(rx + offset);
+        c.TxFreq = nine(txBand.wrap(rx + offset));
         c.OffsetFreq = offset;
         c.OffsetDir = qint16(n % 3);
         c.ChannelName = radioName(n);

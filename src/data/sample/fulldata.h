@@ -11,8 +11,10 @@
 // it back unchanged.
 
 // Replaces the current records: ResetAllData, then channels 1..512 in order
-// and the VFO last (ChannelCount 513), the channels from the current band's
-// lowest receive frequency up (400 MHz when no band is chosen), and the rest
-// above. Channel 1 receives and transmits on the band's lowest frequency plus
-// 12.5 kHz, with CTCSS 67.0 Hz decode and inverted DCS 001 encode.
+// and the VFO last (ChannelCount 513), every receive and transmit frequency
+// within the current band's receive and transmit limits (from 400 MHz up,
+// unbounded, when no band is chosen), and the rest above. Channel 1 receives
+// on the band's lowest receive frequency plus 12.5 kHz and transmits on its
+// lowest transmit frequency plus 12.5 kHz, with CTCSS 67.0 Hz decode and
+// inverted DCS 001 encode.
 void FillFullData();

@@ -43,9 +43,11 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent)
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
-    // Form_Load
+    // Form_Load: the port in use shows, listed now or not (an unplugged USB
+    // adapter stays chosen until the user chooses another); none stored
+    // takes the first listed port.
     SetComSetCaptions();
-    FillList(ComPortNumber, false);
+    FillList(ComPortNumber, true);
 }
 
 void FrmComSet::SetComSetCaptions()
@@ -56,10 +58,10 @@ void FrmComSet::SetComSetCaptions()
 }
 
 // Lists the ports and chooses `wanted` when it is listed. A device path
-// that exists but is not listed is offered as an extra item. Otherwise a
-// text the user typed (not a port that was listed before and is gone now),
-// or a field the user emptied, is kept when `keepTyped`; else the first port
-// is chosen, or nothing.
+// that exists but is not listed is offered as an extra item. Otherwise the
+// stored port or a text the user typed (not a port that was listed before and
+// is gone now), or a field the user emptied, is kept in the field when
+// `keepTyped`; else the first port is chosen, or nothing.
 void FrmComSet::FillList(const QString& wanted, bool keepTyped)
 {
     QStringList items = ListSerialPorts();
@@ -122,9 +124,10 @@ void FrmComSet::CommandOK_Click()
     const QString chosen = Combo1->currentText().trimmed();
     if (chosen.isEmpty()) {
         ComPortNumber.clear();
-    } else if (IsPortPresent(chosen)) {
-        // A port that cannot be stored would be gone at the next start: the
-        // user is told, and the dialog stays open with nothing changed.
+    } else if (IsPortPresent(chosen) || chosen == ComPortNumber) {
+        // The port in use is kept even while it is missing. A port that
+        // cannot be stored would be gone at the next start: the user is told,
+        // and the dialog stays open with nothing changed.
         if (!StoreComPort(chosen)) {
             ShowFileError();
             return;

@@ -2,9 +2,10 @@
 // The serial port choice. Lists the system's ports (refreshed every 3
 // seconds while open, keeping the choice), also takes a device path typed by
 // the user, and on OK keeps the chosen port in ComPortNumber and in
-// mysetup.ini. A typed name that is no port is refused with a message, and
-// the dialog stays open; so it does, with the file error and the old port,
-// when the port cannot be stored.
+// mysetup.ini. It opens on the port in use, also when the system does not
+// list it now, and OK keeps that port. A typed name that is no port is
+// refused with a message, and the dialog stays open; so it does, with the
+// file error and the old port, when the port cannot be stored.
 
 #include <QDialog>
 #include <QStringList>
