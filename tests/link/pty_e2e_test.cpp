@@ -5,6 +5,7 @@
 #include "link/serialtransport.h"
 #include "data/defaults.h"
 #include "link/sim/ptyradio.h"
+#include "support/radiosimtool.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -151,15 +152,12 @@ TEST_F(PtyEndToEnd, RadioSimTool)
     QTemporaryDir dir;
     const QString dump = dir.filePath(QStringLiteral("radio.bin"));
     QProcess tool;
-    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"),
-               {QStringLiteral("--quiet"), QStringLiteral("--password"), QStringLiteral("12"),
-                QStringLiteral("--band"), QStringLiteral("2"), QStringLiteral("--fault"),
-                QStringLiteral("drop:write:5"), QStringLiteral("--fault"), QStringLiteral("lose:write:9"),
-                QStringLiteral("--dump"), dump});
-    ASSERT_TRUE(tool.waitForStarted(5000));
-    ASSERT_TRUE(tool.waitForReadyRead(5000));
-    ComPortNumber = QString::fromLocal8Bit(tool.readLine()).trimmed();
-    ASSERT_TRUE(ComPortNumber.startsWith(QStringLiteral("/dev/")));
+    ComPortNumber = StartRadioSimTool(
+        tool, {QStringLiteral("--quiet"), QStringLiteral("--password"), QStringLiteral("12"),
+               QStringLiteral("--band"), QStringLiteral("2"), QStringLiteral("--fault"),
+               QStringLiteral("drop:write:5"), QStringLiteral("--fault"), QStringLiteral("lose:write:9"),
+               QStringLiteral("--dump"), dump});
+    ASSERT_FALSE(ComPortNumber.isEmpty());
 
     EnteredPassWord = QStringLiteral("12");
     FillFullData();
@@ -184,13 +182,9 @@ TEST_F(PtyEndToEnd, RadioSimTool)
 TEST_F(PtyEndToEnd, RadioSimToolFullRadioIsOfItsBand)
 {
     QProcess tool;
-    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"),
-               {QStringLiteral("--quiet"), QStringLiteral("--full"), QStringLiteral("--band"),
-                QStringLiteral("3")});
-    ASSERT_TRUE(tool.waitForStarted(5000));
-    ASSERT_TRUE(tool.waitForReadyRead(5000));
-    ComPortNumber = QString::fromLocal8Bit(tool.readLine()).trimmed();
-    ASSERT_TRUE(ComPortNumber.startsWith(QStringLiteral("/dev/")));
+    ComPortNumber = StartRadioSimTool(
+        tool, {QStringLiteral("--quiet"), QStringLiteral("--full"), QStringLiteral("--band"), QStringLiteral("3")});
+    ASSERT_FALSE(ComPortNumber.isEmpty());
     ASSERT_NE(BandIndex, 3);
 
     ChannelTable.fill(ChannelRecord{});

@@ -18,10 +18,10 @@
 #include "shell/commands.h"
 #include "shell/mainwindow.h"
 #include "support/modal.h"
+#include "support/radiosimtool.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -113,6 +113,17 @@ protected:
         WriteResult result{Script().shown, radio.count(Req::Any), radio.memory()};
         Script().clear();
         return result;
+    }
+
+    // Runs a radio command with OK at its confirmation until it has ended;
+    // the last message shown ("" for none).
+    static QString RunConfirmed(void (*command)())
+    {
+        Script().clear();
+        Script().queueAnswer(Answer::Ok);
+        command();
+        EXPECT_TRUE(WaitForOperationEnd());
+        return Script().shown.isEmpty() ? QString() : Script().shown.last().text;
     }
 
     // The whole current data, for "nothing changed" checks.
@@ -300,21 +311,14 @@ TEST_F(WriteBand, WhatTheRadioGaveIsWrittenBackAndAnOwnTransmitOutsideIsRefused)
         startUp();  // fresh data at the program's default band
         ComPortNumber = pty.path();
         FrmMain w;
-        Script().queueAnswer(Answer::Ok);
-        mnuProRead_Click();
-        ASSERT_TRUE(WaitForOperationEnd());
+        RunConfirmed(mnuProRead_Click);
         ASSERT_EQ(BandIndex, band);
         ASSERT_EQ(ChannelOf(ReceiveOnly).TxFreq.text(), QStringLiteral("016255000"));
         ASSERT_EQ(ChannelOf(Inhibited).TxInhibit, 1);
         radio.clearLog();
 
         // The unchanged data go back; the radio then holds the write's image.
-        Script().clear();
-        Script().queueAnswer(Answer::Ok);
-        MnuProWrite_Click();
-        ASSERT_TRUE(WaitForOperationEnd());
-        ASSERT_FALSE(Script().shown.isEmpty());
-        EXPECT_EQ(Script().shown.last().text, Complete);
+        EXPECT_EQ(RunConfirmed(MnuProWrite_Click), Complete);
         const QList<int> written = radio.addresses(Req::Write);
         ASSERT_TRUE(written.contains(0));
         for (int a : written)
@@ -330,10 +334,7 @@ TEST_F(WriteBand, WhatTheRadioGaveIsWrittenBackAndAnOwnTransmitOutsideIsRefused)
         ChannelOf(Ordinary).TxFreq = QStringLiteral("015000000");
         const QByteArray before = DataBytes();
         radio.clearLog();
-        Script().clear();
-        Script().queueAnswer(Answer::Ok);
-        MnuProWrite_Click();
-        ASSERT_TRUE(WaitForOperationEnd());
+        RunConfirmed(MnuProWrite_Click);
         pty.stop();
         EXPECT_EQ(radio.count(Req::Any), 0);
         ASSERT_EQ(Script().shown.size(), 1);
@@ -353,34 +354,22 @@ TEST_F(WriteBand, TheSimulatedFullRadioIsReadAndWrittenBackUnchanged)
     QTemporaryDir dir;
     const QString dump = dir.filePath(QStringLiteral("radio.bin"));
     QProcess tool;
-    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"),
-               {QStringLiteral("--quiet"), QStringLiteral("--full"), QStringLiteral("--model"),
-                QStringLiteral("ZR512L"), QStringLiteral("--band"), QStringLiteral("0"),
-                QStringLiteral("--dump"), dump});
-    ASSERT_TRUE(tool.waitForStarted(LongWaitMs));
-    ASSERT_TRUE(tool.waitForReadyRead(LongWaitMs));
-    const QString port = QString::fromLocal8Bit(tool.readLine()).trimmed();
-    ASSERT_TRUE(port.startsWith(QStringLiteral("/dev/")));
+    const QString port = StartRadioSimTool(
+        tool, {QStringLiteral("--quiet"), QStringLiteral("--full"), QStringLiteral("--model"),
+               QStringLiteral("ZR512L"), QStringLiteral("--band"), QStringLiteral("0"),
+               QStringLiteral("--dump"), dump});
+    ASSERT_FALSE(port.isEmpty());
 
     SelectVariant(VhfVariant());
     startUp();
     ComPortNumber = port;
     FrmMain w;
-    Script().queueAnswer(Answer::Ok);
-    mnuProRead_Click();
-    ASSERT_TRUE(WaitForOperationEnd());
-    ASSERT_FALSE(Script().shown.isEmpty());
-    EXPECT_EQ(Script().shown.last().text, QStringLiteral("Reading data from the radio is complete."));
+    EXPECT_EQ(RunConfirmed(mnuProRead_Click), QStringLiteral("Reading data from the radio is complete."));
     ASSERT_EQ(BandIndex, 0);
     ASSERT_EQ(UsedChannelCount(), ChannelTableSize);
     const QByteArray channels(reinterpret_cast<const char*>(RadioImage.data()), VfoEntryEnd);
 
-    Script().clear();
-    Script().queueAnswer(Answer::Ok);
-    MnuProWrite_Click();
-    ASSERT_TRUE(WaitForOperationEnd());
-    ASSERT_FALSE(Script().shown.isEmpty());
-    EXPECT_EQ(Script().shown.last().text, Complete);
+    EXPECT_EQ(RunConfirmed(MnuProWrite_Click), Complete);
     tool.terminate();
     ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
     QFile f(dump);
