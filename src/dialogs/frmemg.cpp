@@ -121,6 +121,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent)
 
     // Form_Load
     Combo1[1]->addItems(CurrentVariant().bandTexts);
+    KeepListItemsWhole(Combo1[1]);
     SetCaptions();
     // The main board version box takes the form's background.
     QPalette pal = Text1(5)->palette();

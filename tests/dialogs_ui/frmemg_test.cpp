@@ -6,6 +6,7 @@
 #include "dialogs/frmemg.h"
 #include "link/embeddedinfo.h"
 #include "link/image.h"
+#include "support/combofit.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -182,5 +184,40 @@ TEST_F(ViewerTest, HiddenLoadGivesTheReportItsCaptionsAndTextsInBothLanguages)
         EXPECT_EQ(view.text("Text1_6"), "BATCH-07");
         EXPECT_EQ(view.text("Text1_12"), "V1.123");
         EXPECT_TRUE(view.isHidden("CommandHelp"));
+    }
+}
+
+// The band list shows the widest band text of the build whole, in either
+// language and either build, in the program's font and in a Chinese face, at
+// the sizes a desktop may choose. Qt alone sizes the list to the texts' ink,
+// which cuts the last character at some of these sizes.
+TEST_F(ViewerTest, BandListShowsEveryBandTextWhole)
+{
+    const QFont programFont = QApplication::font();
+    struct RestoreFont {
+        QFont font;
+        ~RestoreFont() { QApplication::setFont(font); }
+    } restore{programFont};
+    const QString families[] = {programFont.family(), QStringLiteral("Noto Sans CJK SC")};
+    for (const Variant* build : {&UhfVariant(), &VhfVariant()}) {
+        SelectVariant(*build);
+        for (int lang : {1, 2}) {
+            LangIndex = lang;
+            for (const QString& family : families) {
+                for (int points = 8; points <= 24; ++points) {
+                    SCOPED_TRACE(testing::Message() << build->programTitle.toStdString() << " language "
+                                                    << lang << ' ' << family.toStdString() << ' ' << points);
+                    QFont font(family);
+                    font.setPointSize(points);
+                    QApplication::setFont(font);
+                    FrmEMG dlg;
+                    dlg.show();
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+                    ASSERT_EQ(ComboItems(*dlg.Combo1[1]), build->bandTexts);
+                    ExpectClosedListDrawsItsItemsWhole(*dlg.Combo1[1]);
+                    EXPECT_LE(dlg.Combo1[1]->geometry().right(), dlg.width());
+                }
+            }
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "link/serialtransport.h"
 #include "data/defaults.h"
 #include "link/sim/ptyradio.h"
+#include "support/pty.h"
 #include "support/radiosimtool.h"
 
 #include <QCoreApplication>
@@ -315,4 +316,20 @@ TEST_F(PtyEndToEnd, APortThatVanishesMidRead)
     EXPECT_FALSE(ui.success);
     EXPECT_EQ(Script().texts(), (QStringList{text(2002), text(2006)}));
     EXPECT_FALSE(serial.isOpen());
+}
+
+// The other end of the line hangs up while the port waits (a USB adapter
+// pulled out between two requests): the port is closed on the read error that
+// finds the line hung up, with nothing written to it. A port that waited for
+// its next write to fail would stay open here.
+TEST_F(PtyEndToEnd, AHungUpLineClosesThePortBeforeAnyWrite)
+{
+    Pty line;
+    ASSERT_FALSE(line.path().isEmpty());
+    ComPortNumber = line.path();
+    ASSERT_TRUE(serial.open()) << serial.errorString().toStdString();
+    ASSERT_TRUE(serial.isOpen());
+    line.close();  // the other end is gone; the terminal's path stays while the port holds it
+    EXPECT_TRUE(WaitUntil([this] { return !serial.isOpen(); }));
+    EXPECT_FALSE(serial.errorString().isEmpty());
 }

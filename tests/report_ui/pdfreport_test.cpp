@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -300,8 +299,9 @@ TEST_F(PdfReportTest, AFullTemporaryFolderLeavesThePdfWhole)
 }
 
 // Qt's own print dialog, with a PDF path typed in: a FIFO, a device or a
-// folder is refused on OK with the file error at once, nothing is opened and
-// the dialog stays; a regular path then prints.
+// folder is refused on OK with the file error, nothing is opened and the
+// dialog stays; a regular path then prints. An OK that opened the FIFO would
+// block in the open until the watch gave it a reader.
 TEST_F(PdfReportTest, ThePrintDialogRefusesAPathThatIsNoFile)
 {
     const QString fifo = dir.filePath(QStringLiteral("fifo.pdf"));
@@ -317,7 +317,6 @@ TEST_F(PdfReportTest, ThePrintDialogRefusesAPathThatIsNoFile)
     PrintItemFlags[8] = 1;
 
     FifoWatch watch({fifo});
-    qint64 longest = 0;
     WhenModalOpens<QPrintDialog>([&](QPrintDialog& d) {
         auto* printers = d.findChild<QComboBox*>(QStringLiteral("printers"));
         auto* name = d.findChild<QLineEdit*>(QStringLiteral("filename"));
@@ -330,12 +329,11 @@ TEST_F(PdfReportTest, ThePrintDialogRefusesAPathThatIsNoFile)
             SCOPED_TRACE(path.toStdString());
             Script().clear();
             name->setText(path);
-            QElapsedTimer timer;
-            timer.start();
             buttons->button(QDialogButtonBox::Ok)->click();
-            longest = qMax(longest, timer.elapsed());
+            EXPECT_TRUE(WaitUntil([&d] { return !Script().shown.isEmpty() || !d.isVisible(); }));
             EXPECT_EQ(Script().texts(), QStringList{QStringLiteral("file error.")});
             EXPECT_TRUE(d.isVisible());
+            EXPECT_FALSE(watch.released());
         }
         Script().clear();
         name->setText(pdf);
@@ -343,7 +341,7 @@ TEST_F(PdfReportTest, ThePrintDialogRefusesAPathThatIsNoFile)
     });
     PrintReport(nullptr);
     printer.setOutputFormat(QPrinter::NativeFormat);
-    EXPECT_LT(longest, 1000);
+    EXPECT_FALSE(watch.released());
     EXPECT_TRUE(Script().shown.isEmpty());
     EXPECT_TRUE(PrintCompleted);
     const QStringList text = pages(pdf);

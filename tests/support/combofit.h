@@ -2,6 +2,9 @@
 // Whether a drop-down list is wide enough to show each of its items whole.
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,6 +32,25 @@ inline void ExpectListShowsItsItems(const QComboBox& list)
 {
     EXPECT_GE(list.width(), ComboWidthFor(list, ComboItems(list)))
         << list.objectName().toStdString() << " cuts " << ComboItems(list).join('|').toStdString();
+}
+
+// The closed list, as laid out, draws each of its items whole: the style's
+// edit field, less the pixel the list leaves at each side, is at least as
+// wide as the text's advance in the list's font. (A fresh list's own width
+// is no measure here: Qt sizes it to the items' ink, a few pixels short.)
+inline void ExpectClosedListDrawsItsItemsWhole(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    option.frame = list.hasFrame();
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &list);
+    const QFontMetrics metrics = list.fontMetrics();
+    for (const QString& item : ComboItems(list))
+        EXPECT_GE(field.width() - 2, metrics.horizontalAdvance(item))
+            << list.objectName().toStdString() << " in " << list.font().toString().toStdString()
+            << " cuts " << item.toStdString();
 }
 
 // Every list of `form` that the user can see (not hidden, inside the form)

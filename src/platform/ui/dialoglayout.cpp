@@ -1,6 +1,7 @@
 #include "platform/ui/dialoglayout.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -87,6 +90,34 @@ OkCancelButtons LayOutOneFieldDialog(QDialog* dialog, QLabel* label, QWidget* fi
     KeepTitleVisible(dialog, grid);
     NoDefaultButtons(dialog);
     return b;
+}
+
+void KeepListItemsWhole(QComboBox* list)
+{
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(list->itemText(i)));
+
+    // A closed list draws its text in the style's edit field, one pixel in
+    // from each side. Widen the list until that field holds the widest text;
+    // the field grows with the list, so this ends after a step or two.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const QSize hint = list->sizeHint();
+    int width = hint.width();
+    for (int step = 0; step < 8; ++step) {
+        option.rect = QRect(0, 0, width, hint.height());
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        const int lacking = widest + 2 - field.width();
+        if (lacking <= 0)
+            break;
+        width += lacking;
+    }
+    list->setMinimumWidth(width);
 }
 
 void NoDefaultButtons(QDialog* dialog)

@@ -2,8 +2,10 @@
 // The layout of the program's small one-field dialogs (port, password,
 // language): the label right-aligned before its field, OK and Cancel below on
 // the right, the dialog sized to fit. Also the rule every dialog follows for
-// its push buttons and the Enter key.
+// its push buttons and the Enter key, and a list kept wide enough for its
+// items.
 
+class QComboBox;
 class QDialog;
 class QGridLayout;
 class QLabel;
@@ -29,6 +31,13 @@ int TitleBarWidth(const QString& title);
 // whenever the title changes: a spacer row added to the grid takes that width
 // (never wider than the screen).
 void KeepTitleVisible(QWidget* window, QGridLayout* grid);
+
+// Keeps `list` at least as wide as it must be to show the widest of its
+// items whole when closed, in its current font and style. Qt sizes a list to
+// its items' ink, which can be a few pixels narrower than the text it draws:
+// the last character of the widest item is then cut. Call it once the list
+// holds its items.
+void KeepListItemsWhole(QComboBox* list);
 
 // Makes no push button of `dialog` a default or auto-default button. In a
 // QDialog every push button is auto-default unless told otherwise: Enter on a

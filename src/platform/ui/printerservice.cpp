@@ -2,6 +2,7 @@
 
 #include "platform/safefile.h"
 
+#include <QDebug>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStringList>
 
 namespace {
 
@@ -20,29 +22,6 @@ namespace {
 bool IsRefusedPdfPath(const QString& path)
 {
     return !path.isEmpty() && QFileInfo::exists(path) && !IsRegularFile(path);
-}
-
-// Qt's print dialog checks a PDF path on OK by opening it for writing (and
-// asks before it overwrites a file). Its OK is routed through the check above
-// first; a refused path leaves the dialog open on the path. Where the dialog
-// is not built as expected it is left as it is.
-void CheckPdfPathFirst(QPrintDialog& dialog, const std::function<void()>& fileRefused)
-{
-    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!buttons || !fileName || dialog.metaObject()->indexOfSlot("_q_checkFields()") < 0)
-        return;
-    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName, fileRefused] {
-        if (fileName->isEnabled() && IsRefusedPdfPath(fileName->text())) {
-            if (fileRefused)
-                fileRefused();
-            fileName->setFocus();
-            fileName->selectAll();
-            return;
-        }
-        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
-    });
 }
 
 class QtPrinterDialogs : public PrinterDialogService {
@@ -55,7 +34,7 @@ public:
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        CheckPdfPathFirst(dialog, fileRefused);
+        RefusePdfPathsThatAreNoFile(dialog, fileRefused);
         return dialog.exec() == QDialog::Accepted;
     }
 
@@ -69,6 +48,42 @@ public:
 PrinterDialogService* g_installed = nullptr;
 
 }  // namespace
+
+// Qt's print dialog checks a PDF path on OK by opening it for writing (and
+// asks before it overwrites a file). Its OK is routed through the check above
+// first; a refused path leaves the dialog open on the path.
+bool RefusePdfPathsThatAreNoFile(QDialog& dialog, const std::function<void()>& fileRefused)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    const bool hasCheck = dialog.metaObject()->indexOfSlot("_q_checkFields()") >= 0;
+    if (!buttons || !fileName || !hasCheck) {
+        QStringList missing;
+        if (!buttons)
+            missing << QStringLiteral("its button box");
+        if (!fileName)
+            missing << QStringLiteral("its \"filename\" field");
+        if (!hasCheck)
+            missing << QStringLiteral("its _q_checkFields() slot");
+        qWarning().noquote() << QStringLiteral(
+                                    "Print dialog: OK does not refuse a PDF path that is no file (a FIFO, a "
+                                    "device, a folder): Qt's print dialog lacks %1.")
+                                    .arg(missing.join(QStringLiteral(", ")));
+        return false;
+    }
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName, fileRefused] {
+        if (fileName->isEnabled() && IsRefusedPdfPath(fileName->text())) {
+            if (fileRefused)
+                fileRefused();
+            fileName->setFocus();
+            fileName->selectAll();
+            return;
+        }
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    });
+    return true;
+}
 
 QPrinter& ReportPrinter()
 {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -23,6 +24,16 @@ public:
     // report. Cancel changes nothing.
     virtual void setUpPrinter(QPrinter& printer, QWidget* parent) = 0;
 };
+
+// Routes the OK of Qt's print dialog `dialog` through the refusal of a PDF
+// path that is no regular file (see choosePrinter): such a path calls
+// `fileRefused` and the dialog stays open; any other goes on to Qt's own
+// check. The routing reaches into Qt's dialog (its button box, its "filename"
+// field and its field-check slot); when any of them is missing, as another
+// Qt version may build the dialog, the dialog is left as it is, a warning
+// naming the missing pieces goes to the error output, and the result is
+// false.
+bool RefusePdfPathsThatAreNoFile(QDialog& dialog, const std::function<void()>& fileRefused);
 
 // The process-wide printer: high resolution, A4 portrait, 10 mm margins,
 // until the user changes it.
