@@ -7,8 +7,10 @@
 
 #include "data/records.h"
 #include "dialogs/rogerbeepplayer.h"
+#include "support/testenv.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QString>
@@ -119,7 +121,7 @@ public:
                       QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
                       QStringLiteral("--latency-msec=5")});
         // Recording runs once the first samples arrive.
-        running_ = parec_.waitForStarted(5000) && parec_.waitForReadyRead(5000);
+        running_ = parec_.waitForStarted(LongWaitMs) && parec_.waitForReadyRead(LongWaitMs);
         Read();
         QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { Read(); });
     }
@@ -131,6 +133,20 @@ public:
         }
     }
     bool Running() const { return running_; }
+
+    // Waits until the recording holds the sound up to `ms` on NowMs()'s
+    // clock (within LongWaitMs): the monitor's samples reach this process
+    // later than they are played, and a recording stopped before they came
+    // would miss them. Whether it does.
+    bool WaitUntilRecorded(double ms)
+    {
+        const QDeadlineTimer deadline(LongWaitMs);
+        while (RecordedToMs() < ms) {
+            if (!parec_.waitForReadyRead(int(deadline.remainingTime())))
+                return false;
+        }
+        return true;
+    }
 
     // Stops recording; the tones and silences recorded.
     std::vector<Segment> Stop()
@@ -145,6 +161,12 @@ public:
     }
 
 private:
+    // The time of the end of what has been recorded, on NowMs()'s clock.
+    double RecordedToMs() const
+    {
+        return recorded_.isEmpty() ? -1e300 : t0_ + double(recorded_.size() / 2) * 1000.0 / kRate;
+    }
+
     void Read()
     {
         recorded_ += parec_.readAllStandardOutput();
@@ -232,13 +254,13 @@ struct Played {
     bool prepared = false;  // PreparePatternPlay's answer
     std::vector<Segment> got;
     double playMs = 0;      // when Play was called, on NowMs()'s clock
-    double finishedMs = 0;  // when Finished came; 0: it did not (within 15 s)
+    double finishedMs = 0;  // when Finished came; 0: it did not (within LongWaitMs)
 };
 
 // Plays pattern 1 on `player` with `recording` running, and stops the
-// recording 300 ms after Finished, so that what follows the end is heard as
-// silence. The window's thread is busy for 150 ms from `busyAtMs` after Play
-// (none when negative).
+// recording once it holds the sound until 300 ms after Finished, so that what
+// follows the end is heard as silence. The window's thread is busy for
+// 150 ms from `busyAtMs` after Play (none when negative).
 inline Played PlayAndRecord(MonitorRecording& recording, RogerBeepPlayer& player, int busyAtMs)
 {
     Played r;
@@ -247,7 +269,7 @@ inline Played PlayAndRecord(MonitorRecording& recording, RogerBeepPlayer& player
         r.finishedMs = NowMs();
         loop.quit();
     });
-    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(LongWaitMs, &loop, &QEventLoop::quit);
     if (busyAtMs >= 0)
         QTimer::singleShot(busyAtMs, [] { QThread::msleep(150); });
     r.prepared = player.PreparePatternPlay(1);
@@ -255,7 +277,7 @@ inline Played PlayAndRecord(MonitorRecording& recording, RogerBeepPlayer& player
     player.PlayPattern();
     loop.exec();
     QObject::disconnect(finished);
-    Wait(300);
+    recording.WaitUntilRecorded(r.finishedMs + 300);
     r.got = recording.Stop();
     return r;
 }

@@ -1,17 +1,22 @@
 // The program ends cleanly after the roger-beep preview played, however busy
 // the machine is: fresh processes of this program open the output, play a
-// pattern with the window busy 150 ms mid-pattern, wait until its end has
-// been heard and end, while busy loops keep every processor three times
-// over. None may end abnormally (a signal, or a failing exit).
+// pattern through the sink once it is open, with the window busy 150 ms
+// mid-pattern, wait until its end has been heard and end, while busy loops
+// keep every processor three times over. None may end abnormally (a signal,
+// or a failing exit), and each must have played on a stream of the sink: a
+// sink that does not open would leave the pattern timed on the wall clock,
+// without the sound library whose end is tested.
 //
 // Needs the private sound server that scripts/test.sh starts
 // (ZR_SOUND_TEST_SINK); skipped without it.
 #include "data/state.h"
 #include "dialogs/rogerbeepplayer.h"
+#include "platform/audio/audiotoneoutput.h"
+#include "support/testenv.h"
 #include "childtest.h"
 #include "monitorrecording.h"
+#include "opensink.h"
 
-#include <QEventLoop>
 #include <QThread>
 #include <atomic>
 #include <cstdio>
@@ -97,18 +102,16 @@ TEST(ProgramEnd, PlayAndEndChild)
     RogerBeepPattern& p = RadioData.RogerBeepTable[0];
     sound::SetTestPattern(p);
     p.RepeatCount = 1;
-    auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
+    auto output = std::make_unique<AudioToneOutput>();
+    const AudioToneOutput& audio = *output;
+    auto player = std::make_unique<RogerBeepPlayer>([] { return 1; }, std::move(output));
+    ASSERT_TRUE(WaitForOpenSink(audio)) << "the audio output opened no sink";
     bool finished = false;
-    QEventLoop loop;
-    QObject::connect(player.get(), &RogerBeepPlayer::Finished, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    QObject::connect(player.get(), &RogerBeepPlayer::Finished, [&finished] { finished = true; });
     ASSERT_TRUE(player->PreparePatternPlay(1));
     QTimer::singleShot(200, [] { QThread::msleep(150); });
     player->PlayPattern();
-    loop.exec();
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+    EXPECT_TRUE(audio.PlaysOnStream()) << "the pattern did not play on a stream of the sink";
     player.reset();
 }

@@ -11,9 +11,11 @@
 // does not come out fails them.
 #include "data/state.h"
 #include "dialogs/rogerbeepplayer.h"
+#include "platform/audio/audiotoneoutput.h"
 #include "support/testenv.h"
 #include "childtest.h"
 #include "monitorrecording.h"
+#include "opensink.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -80,8 +82,10 @@ TEST_F(RealSink, PatternSoundsExactlyAlsoWhenTheWindowIsBusy)
 {
     const std::vector<Segment> want = SetTestPattern(p);
     // One output for all plays, as while the editor stays open.
-    RogerBeepPlayer player([] { return 1; });
-    RunEventsFor(200);
+    auto output = std::make_unique<AudioToneOutput>();
+    const AudioToneOutput& audio = *output;
+    RogerBeepPlayer player([] { return 1; }, std::move(output));
+    ASSERT_TRUE(WaitForOpenSink(audio)) << "the audio output opened no sink";
     for (int busyAtMs : {-1, 600, 100}) {
         SCOPED_TRACE(busyAtMs);
         std::printf("window busy from %d ms:\n", busyAtMs);
@@ -120,18 +124,22 @@ TEST_F(RealSink, StopAndClosingSilenceAtOnce)
         SCOPED_TRACE(destroy ? "destroyed" : "stopped");
         sound::MonitorRecording recording(sink);
         ASSERT_TRUE(recording.Running()) << "parec does not record";
-        auto player = std::make_unique<RogerBeepPlayer>([] { return 1; });
-        RunEventsFor(100);
+        auto output = std::make_unique<AudioToneOutput>();
+        const AudioToneOutput& audio = *output;  // gone with the player
+        auto player = std::make_unique<RogerBeepPlayer>([] { return 1; }, std::move(output));
+        ASSERT_TRUE(WaitForOpenSink(audio)) << "the audio output opened no sink";
         ASSERT_TRUE(player->PreparePatternPlay(1));
         const double playMs = sound::NowMs();
         player->PlayPattern();
-        RunEventsFor(300);
+        // Stopped once 300 ms of the tone have been heard.
+        ASSERT_TRUE(WaitUntil([&audio] { return audio.HeardMs() >= 300; }));
         const double stopMs = sound::NowMs();
         if (destroy)
             player.reset();
         else
             player->Stop();
-        RunEventsFor(500);
+        // What follows the stop, recorded for 500 ms.
+        ASSERT_TRUE(recording.WaitUntilRecorded(stopMs + 500)) << "parec stopped recording";
         const std::vector<Segment> got = recording.Stop();
         Print(got, playMs);
         // One tone, cut short soon after the stop.

@@ -472,11 +472,20 @@ TEST_F(ToneTipsTest, ClosingWhilePlayingStopsThePlayback)
     {
         FrmToneTips d(nullptr, std::make_unique<RecordingToneOutput>(time));
         d.Command1_0->click();
-        QTest::qWait(20);
+        // Once the output has heard 100 ms, the timer's next call plans the
+        // tone that follows; the call after it is pending.
+        const size_t planned = time.log.size();
+        time.now += 100;
+        ASSERT_TRUE(WaitUntil([&] { return time.log.size() > planned; }));
         d.reject();  // Escape or the window's close button
         EXPECT_FALSE(d.Player().IsPlaying());
+        EXPECT_EQ(time.log.back().kind, FakeToneTime::Event::Stop);
     }
-    QTest::qWait(150);
+    // The pending call was due within the player's shortest wait (20 ms: the
+    // output stands at 100 ms with 500 ms planned). Qt runs timers in the
+    // order they fall due, so a timer of that length started now fires after
+    // the dropped call would have: nothing of the gone dialog may run.
+    RunEventsFor(20);
 }
 
 struct BoxCase {

@@ -34,8 +34,4 @@ TEST_F(ShellTest, RogerBeepEditorSwitchesAPatternOffAndTheGridFollows)
     EXPECT_EQ(cell(0, row, 4), "Off");
     EXPECT_EQ(cell(0, row, 6), "Off");
     EXPECT_FALSE(IsSameData());
-    // The editor's sound output has closed its stream; the sound library
-    // finishes with it before this test's process ends (ending at once can
-    // trip the library's teardown where a sound server runs).
-    RunEventsFor(300);
 }

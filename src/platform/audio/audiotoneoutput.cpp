@@ -105,3 +105,15 @@ bool AudioToneOutput::IsOpen() const
     QMutexLocker lock(&shared_.mutex);
     return shared_.status == Shared::Open;
 }
+
+bool AudioToneOutput::IsOpening() const
+{
+    QMutexLocker lock(&shared_.mutex);
+    return shared_.status == Shared::Opening;
+}
+
+bool AudioToneOutput::PlaysOnStream() const
+{
+    QMutexLocker lock(&shared_.mutex);
+    return shared_.status == Shared::Open && shared_.playing && shared_.streamGeneration == shared_.generation;
+}

@@ -35,6 +35,12 @@ public:
 
     // True while a sink is open (tests and diagnostics).
     bool IsOpen() const;
+    // True until the sink has opened or failed to open.
+    bool IsOpening() const;
+    // True when the sink is open and the feeding thread has started a stream
+    // for the playback begun last: its tones go through the sound system,
+    // not only along the wall clock.
+    bool PlaysOnStream() const;
 
     // What the player and the feeding thread share, under `mutex`.
     struct Shared {
