@@ -46,10 +46,10 @@ bool withinBand(const QString& stored, LimitPair pair)
 }
 
 // Whether the channel's transmit frequency is held to the transmit limits.
-// The radio gives a channel stored without a transmit frequency back with its
-// receive frequency in its place, and may hold a receive-only channel there
-// (a weather or marine channel) with transmit inhibited: such channels are
-// what the radio itself holds, so only their receive frequency is checked.
+// A channel kept without a transmit frequency (a receive-only one, such as a
+// weather channel) reads back from the radio transmitting on its receive
+// frequency, and a channel with transmit inhibited never transmits: the radio
+// holds both as they are, so only their receive frequency is checked.
 bool transmitsOnItsOwn(const ChannelRecord& r, const QString& rx, const QString& tx)
 {
     if (!hasFreq(tx) || r.TxInhibit == 1)
