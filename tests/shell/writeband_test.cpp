@@ -372,6 +372,10 @@ TEST_F(WriteBand, TheSimulatedFullRadioIsReadAndWrittenBackUnchanged)
     EXPECT_EQ(RunConfirmed(MnuProWrite_Click), Complete);
     tool.terminate();
     ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
+    // The radio received the whole write (a write that sent nothing would
+    // leave its memory as read, too), and holds its channels as they were.
+    const QString summary = QString::fromLocal8Bit(tool.readAllStandardError());
+    EXPECT_TRUE(summary.contains(QStringLiteral(" 1082 block writes, 0 stray writes"))) << summary.toStdString();
     QFile f(dump);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().left(VfoEntryEnd), channels);
