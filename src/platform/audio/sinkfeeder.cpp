@@ -4,6 +4,7 @@
 #include <QAudioSink>
 #include <QMutexLocker>
 #include <limits>
+#include <vector>
 
 namespace {
 // Asked of the sink. PulseAudio keeps about half of it as the stream's own
@@ -18,6 +19,22 @@ constexpr int kFeedMs = 10;
 // Silence at the start of each stream: a sound server that starts a stream
 // may lose its first few ms, and they are better silence than tone.
 constexpr int kLeadInMs = 20;
+
+// Stopping a sink does not end the sound library's use of it. On an
+// underrun the library asks the server, by itself, to drain the stream, and
+// the answer, which can come after the stop, is handed to the sink object.
+// Had the sink been freed meanwhile, the answer would land in freed memory,
+// a crash that comes when the stream runs dry just as the output closes (a
+// busy machine). So a sink, once stopped, is kept until the process ends:
+// well under a kilobyte for each opening of the output.
+void KeepUntilTheProcessEnds(std::unique_ptr<QAudioSink> sink)
+{
+    static QBasicMutex mutex;
+    // Never freed, on purpose; reachable, so no leak check counts it.
+    static auto* kept = new std::vector<std::unique_ptr<QAudioSink>>;
+    QMutexLocker lock(&mutex);
+    kept->push_back(std::move(sink));
+}
 }  // namespace
 
 SinkFeeder::SinkFeeder(AudioToneOutput::Shared& shared) : shared_(shared) {}
@@ -96,7 +113,7 @@ void SinkFeeder::Close()
     if (!sink_)
         return;
     sink_->stop();
-    sink_.reset();
+    KeepUntilTheProcessEnds(std::move(sink_));
     device_ = nullptr;
 }
 
