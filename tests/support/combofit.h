@@ -1,10 +1,10 @@
 #pragma once
 // Whether a drop-down list is wide enough to show each of its items whole.
 
+#include "platform/ui/dialoglayout.h"
+
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,21 +34,16 @@ inline void ExpectListShowsItsItems(const QComboBox& list)
         << list.objectName().toStdString() << " cuts " << ComboItems(list).join('|').toStdString();
 }
 
-// The closed list, as laid out, draws each of its items whole: the style's
-// edit field, less the pixel the list leaves at each side, is at least as
-// wide as the text's advance in the list's font. (A fresh list's own width
-// is no measure here: Qt sizes it to the items' ink, a few pixels short.)
+// The closed list, as laid out, draws each of its items whole: the room its
+// style gives the text is at least the text's advance in the list's font. (A
+// fresh list's own width is no measure here: Qt sizes it to the items' ink,
+// a few pixels short.)
 inline void ExpectClosedListDrawsItsItemsWhole(const QComboBox& list)
 {
-    QStyleOptionComboBox option;
-    option.initFrom(&list);
-    option.editable = list.isEditable();
-    option.frame = list.hasFrame();
-    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                     QStyle::SC_ComboBoxEditField, &list);
+    const int room = ClosedListTextRoom(list, list.width());
     const QFontMetrics metrics = list.fontMetrics();
     for (const QString& item : ComboItems(list))
-        EXPECT_GE(field.width() - 2, metrics.horizontalAdvance(item))
+        EXPECT_GE(room, metrics.horizontalAdvance(item))
             << list.objectName().toStdString() << " in " << list.font().toString().toStdString()
             << " cuts " << item.toStdString();
 }

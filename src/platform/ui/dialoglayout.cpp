@@ -92,6 +92,19 @@ OkCancelButtons LayOutOneFieldDialog(QDialog* dialog, QLabel* label, QWidget* fi
     return b;
 }
 
+int ClosedListTextRoom(const QComboBox& list, int width)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    option.frame = list.hasFrame();
+    option.rect = QRect(0, 0, width, list.sizeHint().height());
+    const QRect field =
+        list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+    // The text starts one pixel in from each side of the field.
+    return field.width() - 2;
+}
+
 void KeepListItemsWhole(QComboBox* list)
 {
     const QFontMetrics metrics = list->fontMetrics();
@@ -99,20 +112,11 @@ void KeepListItemsWhole(QComboBox* list)
     for (int i = 0; i < list->count(); ++i)
         widest = qMax(widest, metrics.horizontalAdvance(list->itemText(i)));
 
-    // A closed list draws its text in the style's edit field, one pixel in
-    // from each side. Widen the list until that field holds the widest text;
-    // the field grows with the list, so this ends after a step or two.
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.editable = list->isEditable();
-    option.frame = list->hasFrame();
-    const QSize hint = list->sizeHint();
-    int width = hint.width();
+    // Widen the list until its field holds the widest text; the field grows
+    // with the list, so this ends after a step or two.
+    int width = list->sizeHint().width();
     for (int step = 0; step < 8; ++step) {
-        option.rect = QRect(0, 0, width, hint.height());
-        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                          QStyle::SC_ComboBoxEditField, list);
-        const int lacking = widest + 2 - field.width();
+        const int lacking = widest - ClosedListTextRoom(*list, width);
         if (lacking <= 0)
             break;
         width += lacking;

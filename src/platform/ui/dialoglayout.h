@@ -32,6 +32,10 @@ int TitleBarWidth(const QString& title);
 // (never wider than the screen).
 void KeepTitleVisible(QWidget* window, QGridLayout* grid);
 
+// The width a closed `list`, laid out `width` pixels wide, has for its text:
+// its style's edit field, less the pixel the list leaves at each side.
+int ClosedListTextRoom(const QComboBox& list, int width);
+
 // Keeps `list` at least as wide as it must be to show the widest of its
 // items whole when closed, in its current font and style. Qt sizes a list to
 // its items' ink, which can be a few pixels narrower than the text it draws:
