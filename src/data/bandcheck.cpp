@@ -45,20 +45,13 @@ bool withinBand(const QString& stored, LimitPair pair)
     return units >= limitUnits(BandLowLimit(pair)) && units <= limitUnits(BandHighLimit(pair));
 }
 
-// Whether the channel's transmit frequency is held to the transmit limits.
-// A channel kept without a transmit frequency (a receive-only one, such as a
-// weather channel) reads back from the radio transmitting on its receive
-// frequency, and a channel with transmit inhibited never transmits: the radio
-// holds both as they are, so only their receive frequency is checked.
-bool transmitsOnItsOwn(const ChannelRecord& r, const QString& rx, const QString& tx)
+// Whether the channel's transmit frequency is held to the transmit limits:
+// not when it transmits on its receive frequency (the write sends that as no
+// transmit frequency where the transmit limits do not hold it), nor when its
+// transmit is inhibited.
+bool transmitsOnItsOwn(const ChannelRecord& r)
 {
-    if (!hasFreq(tx) || r.TxInhibit == 1)
-        return false;
-    qint64 rxUnits = 0;
-    qint64 txUnits = 0;
-    if (storedUnits(rx, &rxUnits) && storedUnits(tx, &txUnits))
-        return rxUnits != txUnits;
-    return rx != tx;
+    return r.TxInhibit != 1 && !TransmitsOnReceiveFreq(r);
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ OutOfBandReport FindFrequenciesOutsideBand()
         QString outside;
         if (!withinBand(rx, LimitPair::Receive)) {
             outside = rx;
-        } else if (transmitsOnItsOwn(r, rx, tx) && !withinBand(tx, LimitPair::Transmit)) {
+        } else if (transmitsOnItsOwn(r) && !withinBand(tx, LimitPair::Transmit)) {
             outside = tx;
             pair = LimitPair::Transmit;
         } else {
@@ -101,4 +94,24 @@ OutOfBandReport FindFrequenciesOutsideBand()
             : outside;
     }
     return report;
+}
+
+bool TransmitsOnReceiveFreq(const ChannelRecord& r)
+{
+    const QString rx = TrimFixedString(r.RxFreq);
+    const QString tx = TrimFixedString(r.TxFreq);
+    if (!hasFreq(tx))
+        return true;
+    qint64 rxUnits = 0;
+    qint64 txUnits = 0;
+    if (storedUnits(rx, &rxUnits) && storedUnits(tx, &txUnits))
+        return rxUnits == txUnits;
+    return rx == tx;
+}
+
+bool SendsNoTransmitFreq(const ChannelRecord& r)
+{
+    qint64 units = 0;
+    return storedUnits(r.RxFreq.text(), &units) && TransmitsOnReceiveFreq(r)
+           && !withinBand(r.RxFreq.text(), LimitPair::Transmit);
 }

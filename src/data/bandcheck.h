@@ -1,6 +1,6 @@
 #pragma once
 // Whether the radio at the current band can hold the channels: every
-// frequency a write would send lies within the band's limits, where the radio
+// frequency a write sends lies within the band's limits, where the radio
 // holds it to them.
 //
 // The limits are those the channel dialog holds a typed frequency to (the
@@ -23,11 +23,27 @@ struct OutOfBandReport {
     LimitPair firstPair = LimitPair::Receive;  // the limits that frequency lies outside
 };
 
+struct ChannelRecord;
+
 // Checks what a write sends: the VFO and every used memory channel that holds
 // a receive frequency, the receive frequency against the receive limits and a
-// transmit frequency of its own against the transmit limits. A channel whose
-// transmit frequency is blank or equals its receive frequency (as the radio
-// reads back a channel without one), or whose transmit is inhibited, is held
-// to the receive limits only: what the radio gave can be written back. A
-// stored frequency that is not 9 decimal digits is no number: outside.
+// transmit frequency of its own against the transmit limits. A channel that
+// transmits on its receive frequency (TransmitsOnReceiveFreq), or whose
+// transmit is inhibited, is held to the receive limits only: what the radio
+// gave can be written back. A stored frequency that is not 9 decimal digits
+// is no number: outside.
 OutOfBandReport FindFrequenciesOutsideBand();
+
+// A channel transmits on its receive frequency when its stored transmit
+// frequency is blank ("" or "FFFFFFFFF") or equals the receive one. The radio
+// keeps such a channel without a transmit frequency (FF FF FF FF), and a read
+// gives it back with its receive frequency as transmit frequency.
+bool TransmitsOnReceiveFreq(const ChannelRecord& r);
+
+// Whether a write sends the channel without a transmit frequency: it
+// transmits on its receive frequency and that frequency (a number) lies
+// outside the current band's transmit limits. Sending it as a transmit
+// frequency would give the radio one it cannot use; sent as none, the radio
+// keeps the channel as a receive-only one, and a read gives the same record
+// back.
+bool SendsNoTransmitFreq(const ChannelRecord& r);

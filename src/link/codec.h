@@ -52,6 +52,9 @@ void SetCommDataByFrequency();
 void GetCommDataByFrequency();
 // One 32-byte channel entry at `address`; the Set form throws nothing and
 // returns false on a conversion error (the entry may then be half written).
+// It sends a channel that transmits on its receive frequency outside the
+// current band's transmit limits without a transmit frequency
+// (SendsNoTransmitFreq).
 bool SetCommDataByChannel(const ChannelRecord& record, qint32 address);
 void GetCommDataByChannel(ChannelRecord& record, qint32 address);
 void SetCommDataByOption();

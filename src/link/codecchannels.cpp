@@ -4,6 +4,7 @@
 #include "link/codecbytes.h"
 #include "link/frame.h"
 
+#include "data/bandcheck.h"
 #include "data/defaults.h"
 #include "data/freqtext.h"
 #include "data/state.h"
@@ -26,6 +27,7 @@ constexpr int ChannelEntrySize = 32;
 constexpr int NameLength = 7;
 
 const QString NoFreq8 = QStringLiteral("FFFFFFFF");
+const QString NoFreq9 = QStringLiteral("FFFFFFFFF");  // a stored channel frequency: none
 
 // Four BCD bytes of a channel frequency text, the least significant pair
 // first: the text is padded with "0" to at least 9 characters and its
@@ -107,7 +109,11 @@ bool SetCommDataByChannel(const ChannelRecord& r, qint32 a)
 {
     try {
         PutChannelFreq(TrimFixedString(r.RxFreq.text()), a);
-        PutChannelFreq(r.TxFreq.text(), a + 4);
+        // A channel transmitting on its receive frequency where the band
+        // cannot transmit goes as the radio keeps a receive-only channel:
+        // without a transmit frequency (read back, it transmits on its
+        // receive frequency again).
+        PutChannelFreq(SendsNoTransmitFreq(r) ? NoFreq9 : r.TxFreq.text(), a + 4);
         Put(a + 8, r.CallTonePattern);
         Put(a + 9, ToBits(r.TxInhibit, 1) | ToBits(r.Reverse, 1) << 1 | ToBits(r.Bandwidth, 2) << 2
                        | ToBits(r.DcsInvert2, 1) << 4 | ToBits(r.DcsCode2 / 256, 1) << 5

@@ -113,6 +113,68 @@ TEST_F(CodecTest, ChannelFieldsBothWays)
     }
 }
 
+// A channel (or the VFO) that transmits on its receive frequency goes without
+// a transmit frequency where that frequency lies outside the band's transmit
+// limits, and reads back as it was read before. Every other channel sends its
+// transmit frequency. VHF band 0 transmits on 144 to 145.9975 MHz, band 3 on
+// 144 to 147.9975 MHz; both receive on 136 to 173.9975 MHz.
+TEST_F(CodecTest, TransmittingOnTheReceiveFrequencyOutsideTheTransmitRangeGoesAsNone)
+{
+    struct Case {
+        const char* what;
+        int band;
+        int number;
+        const char* rx;
+        const char* tx;
+        int inhibit;
+        const char* txBytes;  // of the entry
+        const char* readTx;   // what the transmit frequency reads back as
+    };
+    const Case cases[] = {
+        {"receive-only", 0, 1, "016255000", "FFFFFFFFF", 0, "ffffffff", "016255000"},
+        {"read back from a receive-only one", 0, 1, "016255000", "016255000", 0, "ffffffff", "016255000"},
+        {"blank transmit field", 0, 1, "016255000", "", 0, "ffffffff", "016255000"},
+        {"equal, outside band 0", 0, 1, "014652000", "014652000", 0, "ffffffff", "014652000"},
+        {"equal, inside band 3", 3, 1, "014652000", "014652000", 0, "00206514", "014652000"},
+        {"equal at the low limit", 0, 1, "014400000", "014400000", 0, "00004014", "014400000"},
+        {"equal just below it", 0, 1, "014399990", "014399990", 0, "ffffffff", "014399990"},
+        {"equal at the high limit", 0, 1, "014599750", "014599750", 0, "50975914", "014599750"},
+        {"equal just above it", 0, 1, "014599760", "014599760", 0, "ffffffff", "014599760"},
+        {"inhibited, equal", 0, 1, "016255000", "016255000", 1, "ffffffff", "016255000"},
+        {"inhibited, its own outside", 0, 1, "015000000", "015050000", 1, "00000515", "015050000"},
+        {"its own outside (refused before a write)", 0, 1, "014550000", "016255000", 0, "00502516", "016255000"},
+        {"the VFO receive-only", 0, 513, "016240000", "016240000", 0, "ffffffff", "016240000"},
+        {"the VFO simplex inside", 0, 513, "014550000", "014550000", 0, "00005514", "014550000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", band " + std::to_string(c.band));
+        SelectVariant(VhfVariant());
+        SetUp();
+        BandIndex = c.band;
+        BandText = BandTextOf(c.band);
+        ASSERT_TRUE(ParseBandRange());
+        ChannelRecord ch = Channel(c.number, c.rx, c.tx);
+        ch.TxInhibit = qint16(c.inhibit);
+        const ChannelRecord kept = ch;
+        SetTable({ch});
+        SetCommDataByFrequency();
+        ASSERT_TRUE(WriteDataOk);
+        const qint32 entry = c.number == 513 ? 0x4080 : (c.number - 1) * 32;
+        EXPECT_EQ(Image(entry + 4, 4).toHex(), QByteArray(c.txBytes));
+        EXPECT_EQ(ChannelTable[0].RxFreq, kept.RxFreq) << "the data on the computer stay";
+        EXPECT_EQ(ChannelTable[0].TxFreq, kept.TxFreq);
+
+        ChannelTable = ChannelTableArray{};
+        GetCommDataByFrequency();
+        const ChannelRecord* back = FindChannel(c.number);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->RxFreq.text(), QLatin1String(c.rx));
+        EXPECT_EQ(back->TxFreq.text(), QLatin1String(c.readTx));
+        EXPECT_EQ(back->TxInhibit, c.inhibit);
+    }
+    SelectVariant(UhfVariant());
+}
+
 TEST_F(CodecTest, ByteDecodingRules)
 {
     // Direction code 3 reads as no offset; power bits 3 read as 2.

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the image codec tests: empty records, a cleared image, a
-// write in progress (WriteDataOk true), factory mode off.
+// write in progress (WriteDataOk true), factory mode off, the program's
+// default band (in the UHF program 400 to 489.995 MHz, receive and transmit).
 
 #include "link/codec.h"
 #include "link/image.h"
@@ -10,6 +11,7 @@
 #include "data/state.h"
 #include "link/linkstate.h"
 #include "support/testenv.h"
+#include "variants/variant.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -23,6 +25,9 @@ struct CodecTest : ::testing::Test {
         TestArea.fill(0);
         WriteDataOk = true;
         TestModeOn = 0;
+        BandIndex = CurrentVariant().defaultBand;
+        BandText = BandTextOf(BandIndex);
+        ASSERT_TRUE(ParseBandRange());
     }
     void TearDown() override { TestModeOn = 0; }
 

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using Answer = MessageService::Answer;
@@ -278,33 +279,53 @@ TEST_F(WriteBand, ALimitWritesAndOneStepPastItIsRefused)
 }
 
 // What a radio at a VHF band whose transmit range is narrower than its
-// receive range gives back can be written back to it: a receive-only channel
-// (no transmit frequency: it reads back transmitting on its receive
-// frequency) and a channel with transmit inhibited, both outside the
-// transmit range. An ordinary channel transmitting outside it is refused.
-TEST_F(WriteBand, WhatTheRadioGaveIsWrittenBackAndAnOwnTransmitOutsideIsRefused)
+// receive range gives back is written back to it, and the radio is given no
+// transmit frequency outside that range: a channel that transmits on its
+// receive frequency there goes as a receive-only one (no transmit bytes), as
+// the radio keeps it; a second read gives the same records. An ordinary
+// channel with its own transmit frequency outside the range is refused.
+TEST_F(WriteBand, WhatTheRadioGaveGoesBackWithNoTransmitFrequencyOutsideTheTransmitRange)
 {
-    constexpr int ReceiveOnly = 1, Inhibited = 2, Ordinary = 3;
-    for (int band : {0, 3}) {
-        SCOPED_TRACE("ZR_512L band " + std::to_string(band));
+    constexpr int ReceiveOnly = 1, ExplicitEqual = 2, Equal14652 = 3, Simplex = 4, Inhibited = 5,
+                  Ordinary = 6;
+    const QByteArray none(4, char(0xFF));
+    // Band 0 transmits on 144 to 145.9975 MHz, band 3 on 144 to 147.9975 MHz.
+    const struct {
+        int band;
+        QList<int> sentAsNone;  // the channels that transmit on their receive frequency outside it
+    } cases[] = {
+        {0, {ReceiveOnly, ExplicitEqual, Equal14652, VfoChannelNo}},
+        {3, {ReceiveOnly, ExplicitEqual, VfoChannelNo}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ZR_512L band " + std::to_string(c.band));
         SelectVariant(VhfVariant());
         startUp();
-        BandIndex = band;
-        BandText = BandTextOf(band);
+        BandIndex = c.band;
+        BandText = BandTextOf(c.band);
         ASSERT_TRUE(ParseBandRange());
         RadioData.ChannelCount = 0;
-        PutChannel(VfoChannelNo, QStringLiteral("014450000"), QStringLiteral("014450000"));
+        PutChannel(VfoChannelNo, QStringLiteral("016240000"), QStringLiteral("016240000"));
         PutChannel(ReceiveOnly, QStringLiteral("016255000"), QStringLiteral("016255000"));
+        PutChannel(ExplicitEqual, QStringLiteral("015680000"), QStringLiteral("015680000"));
+        PutChannel(Equal14652, QStringLiteral("014652000"), QStringLiteral("014652000"));
+        PutChannel(Simplex, QStringLiteral("014550000"), QStringLiteral("014550000"));
         PutChannel(Inhibited, QStringLiteral("015000000"), QStringLiteral("015050000"));
         ChannelOf(Inhibited).TxInhibit = 1;
-        PutChannel(Ordinary, QStringLiteral("014500000"), QStringLiteral("014550000"));
+        PutChannel(Ordinary, QStringLiteral("014500000"), QStringLiteral("014560000"));
 
         RadioSim radio;
         radio.model = VhfVariant().modelCode.toLatin1();
-        radio.bandByte = band;
+        radio.bandByte = c.band;
         ASSERT_TRUE(PutRecordsIntoRadio(radio));
-        // The receive-only channel as the radio keeps it: no transmit bytes.
-        radio.memory().replace(EntryAddress(ReceiveOnly) + 4, 4, QByteArray(4, char(0xFF)));
+        // The radio holds the receive-only channels without transmit bytes,
+        // and the channels with an explicit transmit frequency equal to the
+        // receive one with it, whatever the band.
+        for (int number : {ReceiveOnly, int(VfoChannelNo)})
+            radio.memory().replace(EntryAddress(number) + 4, 4, none);
+        for (int number : {ExplicitEqual, Equal14652, Simplex})
+            radio.memory().replace(EntryAddress(number) + 4, 4, FreqBytes(ChannelOf(number).RxFreq.text()));
+        const QByteArray given = radio.memory();
         PtyRadio pty(&radio);
         ASSERT_TRUE(ServeOnPort(pty));
 
@@ -312,9 +333,11 @@ TEST_F(WriteBand, WhatTheRadioGaveIsWrittenBackAndAnOwnTransmitOutsideIsRefused)
         ComPortNumber = pty.path();
         FrmMain w;
         RunConfirmed(mnuProRead_Click);
-        ASSERT_EQ(BandIndex, band);
-        ASSERT_EQ(ChannelOf(ReceiveOnly).TxFreq.text(), QStringLiteral("016255000"));
+        ASSERT_EQ(BandIndex, c.band);
+        for (int number : {ReceiveOnly, ExplicitEqual, Equal14652, Simplex, int(VfoChannelNo)})
+            ASSERT_EQ(ChannelOf(number).TxFreq, ChannelOf(number).RxFreq) << number;
         ASSERT_EQ(ChannelOf(Inhibited).TxInhibit, 1);
+        const QByteArray firstRead = DataBytes();
         radio.clearLog();
 
         // The unchanged data go back; the radio then holds the write's image.
@@ -324,10 +347,21 @@ TEST_F(WriteBand, WhatTheRadioGaveIsWrittenBackAndAnOwnTransmitOutsideIsRefused)
         for (int a : written)
             ASSERT_EQ(radio.memory().mid(a, 16),
                       QByteArray(reinterpret_cast<const char*>(RadioImage.data()) + a, 16)) << a;
-        const QByteArray& memory = radio.memory();
-        EXPECT_EQ(memory.mid(EntryAddress(ReceiveOnly) + 4, 4), FreqBytes(QStringLiteral("016255000")));
-        EXPECT_EQ(memory.mid(EntryAddress(Inhibited) + 4, 4), FreqBytes(QStringLiteral("015050000")));
-        EXPECT_EQ(quint8(memory.at(EntryAddress(Inhibited) + 9)) & 1, 1);
+        // The channels as the radio gave them, but for those transmitting on
+        // their receive frequency outside the transmit range: no transmit bytes.
+        QByteArray expected = given.left(VfoEntryEnd);
+        for (int number : c.sentAsNone)
+            expected.replace(EntryAddress(number) + 4, 4, none);
+        const QByteArray channels = radio.memory().left(VfoEntryEnd);
+        for (int number : {ReceiveOnly, ExplicitEqual, Equal14652, Simplex, Inhibited, Ordinary, int(VfoChannelNo)})
+            EXPECT_EQ(channels.mid(EntryAddress(number), 32).toHex(' '),
+                      expected.mid(EntryAddress(number), 32).toHex(' ')) << number;
+        EXPECT_EQ(channels, expected);
+        EXPECT_EQ(DataBytes(), firstRead) << "the data on the computer stay as they are";
+
+        // Read again: the same records.
+        EXPECT_EQ(RunConfirmed(mnuProRead_Click), QStringLiteral("Reading data from the radio is complete."));
+        EXPECT_EQ(DataBytes(), firstRead);
 
         // A transmit frequency of its own outside the range, not inhibited:
         // nothing is sent.
@@ -339,7 +373,7 @@ TEST_F(WriteBand, WhatTheRadioGaveIsWrittenBackAndAnOwnTransmitOutsideIsRefused)
         EXPECT_EQ(radio.count(Req::Any), 0);
         ASSERT_EQ(Script().shown.size(), 1);
         EXPECT_TRUE(Script().shown[0].text.startsWith(
-            QStringLiteral("Channel 3: 150.00000 MHz lies outside the band, Tx(%1).").arg(BandTxText)))
+            QStringLiteral("Channel 6: 150.00000 MHz lies outside the band, Tx(%1).").arg(BandTxText)))
             << Script().shown[0].text.toStdString();
         EXPECT_TRUE(Script().shown[0].text.contains(QStringLiteral("Channels outside the band: 1.")));
         EXPECT_EQ(DataBytes(), before);
@@ -374,8 +408,16 @@ TEST_F(WriteBand, TheSimulatedFullRadioIsReadAndWrittenBackUnchanged)
     ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
     // The radio received the whole write (a write that sent nothing would
     // leave its memory as read, too), and holds its channels as they were.
+    // A write moves back every block the read moved: the blocks of the
+    // channels and presets in use and the areas always transferred.
     const QString summary = QString::fromLocal8Bit(tool.readAllStandardError());
-    EXPECT_TRUE(summary.contains(QStringLiteral(" 1082 block writes, 0 stray writes"))) << summary.toStdString();
+    const QRegularExpressionMatch counts =
+        QRegularExpression(QStringLiteral(" (\\d+) block reads, (\\d+) block writes, (\\d+) stray writes"))
+            .match(summary);
+    ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
+    EXPECT_GT(counts.captured(1).toInt(), 0);
+    EXPECT_EQ(counts.captured(2), counts.captured(1)) << summary.toStdString();
+    EXPECT_EQ(counts.captured(3), QStringLiteral("0"));
     QFile f(dump);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().left(VfoEntryEnd), channels);
