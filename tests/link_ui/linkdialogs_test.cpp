@@ -108,14 +108,62 @@ TEST_F(ComSetTest, AMissingStoredPortStaysThroughRefreshesUntilAnotherIsChosen)
     dlg.ReShowComPortTimer_Timer();
     EXPECT_EQ(dlg.Combo1->currentIndex(), 1);
 
-    listed = {"ttyS0"};
+    listed = {"ttyS0"};  // pulled again
     dlg.ReShowComPortTimer_Timer();
+    ASSERT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyUSB0"));
+    // The user chooses the listed port.
     dlg.Combo1->setCurrentIndex(0);
     emit dlg.Combo1->activated(0);
+    ASSERT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyS0"));
     dlg.CommandOK->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(ComPortNumber, QStringLiteral("ttyS0"));
     EXPECT_EQ(StoredPort(), QStringLiteral("ttyS0"));
+}
+
+// A port listed as the dialog opens that vanishes while it is open (the cable
+// pulled, the simulated radio ended) stays in the field through refreshes,
+// and OK keeps it: the port in use, and a port the user chose from the list.
+TEST_F(ComSetTest, APortThatVanishesWhileTheDialogIsOpenStaysChosen)
+{
+    const struct {
+        const char* name;
+        QString inUse;
+        int choose;  // the item the user chooses, -1 for none
+        QString kept;
+    } cases[] = {
+        {"the port in use", QStringLiteral("ttyUSB0"), -1, QStringLiteral("ttyUSB0")},
+        {"the user's choice", QStringLiteral("ttyS0"), 2, QStringLiteral("ttyUSB1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Script().clear();
+        QFile::remove(ini);
+        listed = {"ttyS0", "ttyUSB0", "ttyUSB1"};
+        ComPortNumber = c.inUse;
+        FrmComSet dlg;
+        dlg.show();
+        if (c.choose >= 0) {
+            dlg.Combo1->setCurrentIndex(c.choose);
+            emit dlg.Combo1->activated(c.choose);
+        }
+        ASSERT_EQ(dlg.Combo1->currentText(), c.kept);
+
+        listed.removeAll(c.kept);
+        dlg.ReShowComPortTimer_Timer();
+        EXPECT_EQ(Items(dlg), listed) << "the list offers what is present";
+        EXPECT_EQ(dlg.Combo1->currentText(), c.kept);
+        EXPECT_EQ(dlg.PortID, c.kept);
+        listed.clear();  // every port gone
+        dlg.ReShowComPortTimer_Timer();
+        EXPECT_EQ(dlg.Combo1->currentText(), c.kept);
+
+        dlg.CommandOK->click();
+        EXPECT_TRUE(Script().shown.isEmpty());
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(ComPortNumber, c.kept);
+        EXPECT_EQ(StoredPort(), c.kept);
+    }
 }
 
 TEST_F(ComSetTest, AnEmptiedFieldClearsThePortWithoutStoring)
@@ -146,7 +194,7 @@ TEST_F(ComSetTest, CancelChangesNothing)
     EXPECT_EQ(StoredPort(), QStringLiteral("<none>"));
 }
 
-TEST_F(ComSetTest, RefreshKeepsTheChoiceOrFallsBackToTheFirst)
+TEST_F(ComSetTest, RefreshListsWhatIsPresentAndKeepsTheChoice)
 {
     listed = {"ttyS0", "ttyUSB0"};
     FrmComSet dlg;
@@ -162,16 +210,17 @@ TEST_F(ComSetTest, RefreshKeepsTheChoiceOrFallsBackToTheFirst)
     dlg.ReShowComPortTimer_Timer();
     EXPECT_EQ(Items(dlg), listed);
     EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(dlg.Combo1->currentIndex(), 2);
 
     listed = {"ttyACM0", "ttyS0"};  // the chosen port unplugged
     dlg.ReShowComPortTimer_Timer();
-    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyACM0"));
-    EXPECT_EQ(dlg.PortID, QStringLiteral("ttyACM0"));
+    EXPECT_EQ(Items(dlg), listed);
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(dlg.PortID, QStringLiteral("ttyUSB0"));
 
-    listed.clear();  // every port gone
+    listed = {"ttyUSB0"};  // and back
     dlg.ReShowComPortTimer_Timer();
-    EXPECT_EQ(dlg.Combo1->currentText(), QString());
-    EXPECT_EQ(dlg.PortID, QString());
+    EXPECT_EQ(dlg.Combo1->currentIndex(), 0);
 
     dlg.CommandCancel->click();
     EXPECT_FALSE(dlg.ReShowComPortTimer->isActive()) << "closing stops the refresh";
@@ -248,10 +297,14 @@ TEST_F(ComSetTest, AStoredDevicePathIsOfferedWhileItExists)
     EXPECT_LT(::read(watch, events, sizeof events), 0) << "the device was opened";
     ::close(watch);
 
-    pty.close();  // the pseudo-terminal goes away
+    const QString path = pty.path();
+    pty.close();  // the pseudo-terminal goes away: no longer offered, still chosen
     dlg.ReShowComPortTimer_Timer();
     EXPECT_EQ(Items(dlg), QStringList({"ttyS0"}));
-    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyS0"));
+    EXPECT_EQ(dlg.Combo1->currentText(), path);
+    dlg.CommandOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(StoredPort(), path);
 
     // A device that is no terminal is never offered.
     ComPortNumber = QStringLiteral("/dev/null");

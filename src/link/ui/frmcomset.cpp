@@ -58,10 +58,11 @@ void FrmComSet::SetComSetCaptions()
 }
 
 // Lists the ports and chooses `wanted` when it is listed. A device path
-// that exists but is not listed is offered as an extra item. Otherwise the
-// stored port or a text the user typed (not a port that was listed before and
-// is gone now), or a field the user emptied, is kept in the field when
-// `keepTyped`; else the first port is chosen, or nothing.
+// that exists but is not listed is offered as an extra item. Otherwise, when
+// `keepTyped`, the field keeps `wanted`: the port in use or the user's choice
+// that has gone (a cable pulled while the dialog is open, as one unplugged
+// before it opened), a text the user typed, or a field the user emptied.
+// Else the first port is chosen, or nothing.
 void FrmComSet::FillList(const QString& wanted, bool keepTyped)
 {
     QStringList items = ListSerialPorts();
@@ -80,7 +81,7 @@ void FrmComSet::FillList(const QString& wanted, bool keepTyped)
     if (!wanted.isEmpty() && items.contains(wanted)) {
         Combo1->setCurrentIndex(int(items.indexOf(wanted)));
         PortID = wanted;
-    } else if (keepTyped && !wasListed && (!wanted.isEmpty() || !listed_.isEmpty())) {
+    } else if (keepTyped && (!wanted.isEmpty() || !listed_.isEmpty())) {
         Combo1->setCurrentIndex(-1);
         Combo1->setEditText(wanted);
         PortID = wanted;
@@ -94,6 +95,10 @@ void FrmComSet::FillList(const QString& wanted, bool keepTyped)
     }
     filling_ = false;
     listed_ = items;
+    for (const QString& item : items) {
+        if (!offered_.contains(item))
+            offered_.append(item);
+    }
 }
 
 void FrmComSet::Combo1_Click()
@@ -124,10 +129,11 @@ void FrmComSet::CommandOK_Click()
     const QString chosen = Combo1->currentText().trimmed();
     if (chosen.isEmpty()) {
         ComPortNumber.clear();
-    } else if (IsPortPresent(chosen) || chosen == ComPortNumber) {
-        // The port in use is kept even while it is missing. A port that
-        // cannot be stored would be gone at the next start: the user is told,
-        // and the dialog stays open with nothing changed.
+    } else if (IsPortPresent(chosen) || chosen == ComPortNumber || offered_.contains(chosen)) {
+        // The port in use is kept even while it is missing, and so is a port
+        // the list offered while the dialog was open (unplugged since). A
+        // port that cannot be stored would be gone at the next start: the
+        // user is told, and the dialog stays open with nothing changed.
         if (!StoreComPort(chosen)) {
             ShowFileError();
             return;

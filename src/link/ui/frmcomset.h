@@ -1,11 +1,13 @@
 #pragma once
 // The serial port choice. Lists the system's ports (refreshed every 3
-// seconds while open, keeping the choice), also takes a device path typed by
-// the user, and on OK keeps the chosen port in ComPortNumber and in
-// mysetup.ini. It opens on the port in use, also when the system does not
-// list it now, and OK keeps that port. A typed name that is no port is
-// refused with a message, and the dialog stays open; so it does, with the
-// file error and the old port, when the port cannot be stored.
+// seconds while open), also takes a device path typed by the user, and on OK
+// keeps the chosen port in ComPortNumber and in mysetup.ini. The field shows
+// the port in use, also when the system does not list it (unplugged before
+// the dialog opened or while it is open), and the user's choice through the
+// refreshes, listed or gone, so OK without a change keeps the port. A typed
+// name that is no port is refused with a message, and the dialog stays open;
+// so it does, with the file error and the old port, when the port cannot be
+// stored.
 
 #include <QDialog>
 #include <QStringList>
@@ -44,5 +46,6 @@ private:
     void FillList(const QString& wanted, bool keepTyped);
 
     QStringList listed_;   // the items of the last fill
+    QStringList offered_;  // every item listed since the dialog opened
     bool filling_ = false;
 };
