@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -198,6 +199,31 @@ TEST_F(PtyEndToEnd, RadioSimToolFullRadioIsOfItsBand)
     FillFullData();
     for (int i = 0; i < 513; ++i)
         ASSERT_EQ(read[size_t(i)].RxFreq, ChannelTable[size_t(i)].RxFreq) << i;
+}
+
+// --link gives the simulated radio a fixed path: the port is set once to the
+// link, and each new start of the tool is read through it; the link goes
+// when the tool ends.
+TEST_F(PtyEndToEnd, RadioSimToolLinkIsAFixedPathForEveryStart)
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("zr-radio"));
+    ComPortNumber = link;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        QProcess tool;
+        const QString terminal = StartRadioSimTool(
+            tool, {QStringLiteral("--quiet"), QStringLiteral("--full"), QStringLiteral("--link"), link});
+        ASSERT_FALSE(terminal.isEmpty());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), terminal);
+        ChannelTable.fill(ChannelRecord{});
+        const bool ok = run(CommRead);
+        tool.terminate();
+        ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(RadioData.ChannelCount, ChannelTableSize);
+        EXPECT_FALSE(QFileInfo(link).isSymLink()) << "the link goes with the tool";
+    }
 }
 
 // Paced a byte at a time, a reply crosses the terminal as it would a

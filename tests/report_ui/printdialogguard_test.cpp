@@ -59,6 +59,15 @@ TEST(PrintDialogGuard, WarnsOfEachPieceOfQtsDialogItCannotFind)
              return d;
          },
          false, {QStringLiteral("its button box")}},
+        {"its OK handled elsewhere",
+         [&printer] {
+             auto d = std::make_unique<QPrintDialog>(&printer);
+             auto* box = d->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+             QObject::disconnect(box, &QDialogButtonBox::accepted, d.get(), nullptr);
+             QObject::connect(box, &QDialogButtonBox::accepted, box, [] {});
+             return d;
+         },
+         false, {QStringLiteral("its own handling of OK on its button box")}},
         {"a dialog with none of them", [] { return std::make_unique<QDialog>(); }, false,
          {QStringLiteral("its button box"), QStringLiteral("its \"filename\" field"),
           QStringLiteral("its _q_checkFields() slot")}},

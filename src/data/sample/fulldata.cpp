@@ -27,19 +27,22 @@ QByteArray radioName(int n)
 
 constexpr qint64 Step = 1250;  // 12.5 kHz in 10 Hz units
 
-// One pair of the band's limits in 10 Hz units: frequencies on the 12.5 kHz
-// grid from `low` up to `high`, both included.
+// One pair of the band's limits in 10 Hz units, both included.
 struct Window {
     qint64 low;
     qint64 high;
-    // `freq` brought into the window, going round it from the low end when it
-    // lies past either end; a window without limits keeps it.
+    // `freq` brought into the window: going round it from `low` (past the
+    // last 12.5 kHz step from `low` at or below `high` it starts at `low`
+    // again), then down to a 12.5 kHz step from `low`. The result lies within
+    // low..high whatever the limits; a frequency on that grid within the
+    // window stays as it is. A window without limits keeps `freq`.
     qint64 wrap(qint64 freq) const
     {
         if (high < low)
             return freq;
         const qint64 span = ((high - low) / Step + 1) * Step;
-        return low + ((freq - low) % span + span) % span;
+        const qint64 within = ((freq - low) % span + span) % span;
+        return low + within / Step * Step;
     }
 };
 

@@ -20,13 +20,17 @@ constexpr int kFeedMs = 10;
 // may lose its first few ms, and they are better silence than tone.
 constexpr int kLeadInMs = 20;
 
-// Stopping a sink does not end the sound library's use of it. On an
-// underrun the library asks the server, by itself, to drain the stream, and
-// the answer, which can come after the stop, is handed to the sink object.
-// Had the sink been freed meanwhile, the answer would land in freed memory,
-// a crash that comes when the stream runs dry just as the output closes (a
-// busy machine). So a sink, once stopped, is kept until the process ends:
-// well under a kilobyte for each opening of the output.
+// Stopping a sink may not end the sound library's use of it. On an underrun
+// Qt's PulseAudio sink asks the server, by itself, to drain the stream, and
+// the answer is handed to the sink object. What was seen: in one run of the
+// play-and-end test on a loaded machine, one child of 240 ended with a
+// segmentation fault while it played; with the library's debug log on, such
+// drain answers addressed to the sink arrived, some shortly before the output
+// closed. Whether one ever came after a stop, and whether that was the crash,
+// is not known: the crash did not come again here. An answer after the sink
+// was freed would land in freed memory, so a sink, once stopped, is kept until
+// the process ends, and such an answer finds a live object: well under a
+// kilobyte for each opening of the output.
 void KeepUntilTheProcessEnds(std::unique_ptr<QAudioSink> sink)
 {
     static QBasicMutex mutex;

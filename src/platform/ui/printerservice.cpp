@@ -47,6 +47,16 @@ public:
 
 PrinterDialogService* g_installed = nullptr;
 
+// On the error output: the refusal could not be put into Qt's dialog, which
+// lacks `missing`.
+void WarnRefusalNotInstalled(const QString& missing)
+{
+    qWarning().noquote() << QStringLiteral(
+                                "Print dialog: OK does not refuse a PDF path that is no file (a FIFO, a "
+                                "device, a folder): Qt's print dialog lacks %1.")
+                                .arg(missing);
+}
+
 }  // namespace
 
 // Qt's print dialog checks a PDF path on OK by opening it for writing (and
@@ -65,13 +75,16 @@ bool RefusePdfPathsThatAreNoFile(QDialog& dialog, const std::function<void()>& f
             missing << QStringLiteral("its \"filename\" field");
         if (!hasCheck)
             missing << QStringLiteral("its _q_checkFields() slot");
-        qWarning().noquote() << QStringLiteral(
-                                    "Print dialog: OK does not refuse a PDF path that is no file (a FIFO, a "
-                                    "device, a folder): Qt's print dialog lacks %1.")
-                                    .arg(missing.join(QStringLiteral(", ")));
+        WarnRefusalNotInstalled(missing.join(QStringLiteral(", ")));
         return false;
     }
-    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    // Qt connects the box's OK to the dialog itself. Where it is connected
+    // elsewhere, Qt's own handling would still open the path: the refusal
+    // cannot be put before it, which must show.
+    if (!QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr)) {
+        WarnRefusalNotInstalled(QStringLiteral("its own handling of OK on its button box"));
+        return false;
+    }
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName, fileRefused] {
         if (fileName->isEnabled() && IsRefusedPdfPath(fileName->text())) {
             if (fileRefused)

@@ -29,10 +29,10 @@ public:
 // path that is no regular file (see choosePrinter): such a path calls
 // `fileRefused` and the dialog stays open; any other goes on to Qt's own
 // check. The routing reaches into Qt's dialog (its button box, its "filename"
-// field and its field-check slot); when any of them is missing, as another
-// Qt version may build the dialog, the dialog is left as it is, a warning
-// naming the missing pieces goes to the error output, and the result is
-// false.
+// field, its field-check slot, and OK connected to the dialog itself); when
+// any of them is missing, as another Qt version may build the dialog, the
+// dialog is left as it is, a warning naming the missing pieces goes to the
+// error output, and the result is false.
 bool RefusePdfPathsThatAreNoFile(QDialog& dialog, const std::function<void()>& fileRefused);
 
 // The process-wide printer: high resolution, A4 portrait, 10 mm margins,
