@@ -28,10 +28,12 @@ struct ChannelRecord;
 // Checks what a write sends: the VFO and every used memory channel that holds
 // a receive frequency, the receive frequency against the receive limits and a
 // transmit frequency of its own against the transmit limits. A channel that
-// transmits on its receive frequency (TransmitsOnReceiveFreq), or whose
-// transmit is inhibited, is held to the receive limits only: what the radio
-// gave can be written back. A stored frequency that is not 9 decimal digits
-// is no number: outside.
+// transmits on its receive frequency (TransmitsOnReceiveFreq) is held to the
+// receive limits only: the write sends it without a transmit frequency where
+// the transmit limits do not hold that frequency (SendsNoTransmitFreq). So is
+// a channel whose transmit is inhibited, sent with its transmit frequency as
+// stored. What the radio gave can so be written back. A stored frequency that
+// is not 9 decimal digits is no number: outside.
 OutOfBandReport FindFrequenciesOutsideBand();
 
 // A channel transmits on its receive frequency when its stored transmit

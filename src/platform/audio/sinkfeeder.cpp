@@ -26,11 +26,11 @@ constexpr int kLeadInMs = 20;
 // play-and-end test on a loaded machine, one child of 240 ended with a
 // segmentation fault while it played; with the library's debug log on, such
 // drain answers addressed to the sink arrived, some shortly before the output
-// closed. Whether one ever came after a stop, and whether that was the crash,
-// is not known: the crash did not come again here. An answer after the sink
-// was freed would land in freed memory, so a sink, once stopped, is kept until
-// the process ends, and such an answer finds a live object: well under a
-// kilobyte for each opening of the output.
+// closed. Whether one ever came after a stop, and whether that was the
+// crash, is not known: the crash could not be made to come again. An answer
+// after the sink was freed would land in freed memory, so a sink, once
+// stopped, is kept until the process ends, and such an answer finds a live
+// object: well under a kilobyte for each opening of the output.
 void KeepUntilTheProcessEnds(std::unique_ptr<QAudioSink> sink)
 {
     static QBasicMutex mutex;
