@@ -28,6 +28,7 @@ SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
                 return;
             setErrorString(m_port.errorString());
             m_port.close();
+            setLineLost(true);
         });
     });
 }
@@ -51,6 +52,7 @@ bool SerialTransport::hungUp() const
 
 bool SerialTransport::open()
 {
+    setLineLost(false);
     if (m_port.isOpen())
         m_port.close();
     const QString name = ComPortNumber.trimmed();

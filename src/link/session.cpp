@@ -265,7 +265,12 @@ bool LinkSession::SendFrame(const QByteArray& payload, int replyLength, Pending 
     if (!m_active)
         return false;
     LinkTransport* t = transport();
-    if (!t->isOpen() && !t->open()) {
+    // A port that closed because its line went away is not opened again in
+    // the middle of an exchange: its name may by now stand for another
+    // device (an adapter plugged in again, a terminal number given anew),
+    // which has been through no handshake. The operation ends on the port;
+    // only a restart of the handshake opens it anew.
+    if (!t->isOpen() && (t->lineLost() || !t->open())) {
         failOnPort();
         return false;
     }
@@ -409,6 +414,11 @@ void LinkSession::EndTransfer()
 
 void LinkSession::RestartSession()
 {
+    LinkTransport* t = transport();
+    if (!t->isOpen() && !t->open()) {
+        failOnPort();
+        return;
+    }
     // Remember the block whose request is outstanding, to ask for it again
     // once the handshake is through.
     if (m_pending == Pending::Block)

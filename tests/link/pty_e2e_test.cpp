@@ -206,6 +206,9 @@ TEST_F(PtyEndToEnd, RadioSimToolFullRadioIsOfItsBand)
 // when the tool ends.
 TEST_F(PtyEndToEnd, RadioSimToolLinkIsAFixedPathForEveryStart)
 {
+    // No reply may be lost here: a tool that a busy machine holds up waits
+    // for the program, not the program's time-out.
+    session.setReplyTimeout(LongWaitMs / 3);
     QTemporaryDir dir;
     const QString link = dir.filePath(QStringLiteral("zr-radio"));
     ComPortNumber = link;
@@ -220,7 +223,7 @@ TEST_F(PtyEndToEnd, RadioSimToolLinkIsAFixedPathForEveryStart)
         const bool ok = run(CommRead);
         tool.terminate();
         ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
-        EXPECT_TRUE(ok);
+        EXPECT_TRUE(ok) << Script().texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(RadioData.ChannelCount, ChannelTableSize);
         EXPECT_FALSE(QFileInfo(link).isSymLink()) << "the link goes with the tool";
     }
@@ -338,10 +341,42 @@ TEST_F(PtyEndToEnd, APortThatVanishesMidRead)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ASSERT_GE(radio.count(Req::Read), 20);
     vanishing.reset();  // the terminal is gone
-    EXPECT_TRUE(waitEnd(5000));
+    EXPECT_TRUE(waitEnd());
     EXPECT_FALSE(ui.success);
     EXPECT_EQ(Script().texts(), (QStringList{text(2002), text(2006)}));
     EXPECT_FALSE(serial.isOpen());
+}
+
+// The port's name stands for another live terminal by the time the program
+// would send again (an adapter plugged in again, a terminal number given to
+// another program): the read still ends on the port, and that terminal,
+// which went through no handshake, is sent nothing.
+TEST_F(PtyEndToEnd, APortThatVanishesMidReadIsNotOpenedAgainUnderItsName)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("ttyRadio"));
+    auto vanishing = std::make_unique<PtyRadio>(&radio);
+    QString error;
+    ASSERT_TRUE(vanishing->open(&error)) << error.toStdString();
+    ASSERT_TRUE(QFile::link(vanishing->path(), name));
+    ComPortNumber = name;
+    vanishing->start();
+    ASSERT_TRUE(start(CommRead));
+    ASSERT_TRUE(WaitUntil([this] { return radio.count(Req::Read) >= 20; }));
+
+    RadioSim other;
+    PtyRadio otherLine(&other);
+    ASSERT_TRUE(otherLine.open(&error)) << error.toStdString();
+    otherLine.start();
+    vanishing.reset();  // the terminal is gone ...
+    ASSERT_TRUE(QFile::remove(name));
+    ASSERT_TRUE(QFile::link(otherLine.path(), name));  // ... and its name is another's
+    EXPECT_TRUE(waitEnd());
+    EXPECT_FALSE(ui.success);
+    EXPECT_EQ(Script().texts(), (QStringList{text(2002), text(2006)}));
+    EXPECT_FALSE(serial.isOpen());
+    otherLine.stop();
+    EXPECT_EQ(other.count(Req::Any), 0);
 }
 
 // The other end of the line hangs up while the port waits (a USB adapter
