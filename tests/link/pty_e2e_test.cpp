@@ -379,6 +379,41 @@ TEST_F(PtyEndToEnd, APortThatVanishesMidReadIsNotOpenedAgainUnderItsName)
     EXPECT_EQ(other.count(Req::Any), 0);
 }
 
+// The line goes away while the password question is open, and the cable is
+// back by OK: the handshake starts again on the port opened anew, and the
+// read goes through.
+TEST_F(PtyEndToEnd, ALineLostDuringThePasswordQuestionIsOpenedAgainForTheNewHandshake)
+{
+    radio.setPassword("77");
+    EnteredPassWord.clear();
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("ttyRadio"));
+    auto first = std::make_unique<PtyRadio>(&radio);
+    QString error;
+    ASSERT_TRUE(first->open(&error)) << error.toStdString();
+    ASSERT_TRUE(QFile::link(first->path(), name));
+    ComPortNumber = name;
+    first->start();
+
+    PtyRadio second(&radio);
+    ASSERT_TRUE(second.open(&error)) << error.toStdString();
+    ui.typed = {QStringLiteral("77")};
+    ui.whilePasswordOpen = [&] {
+        first.reset();  // the cable pulled ...
+        EXPECT_TRUE(WaitUntil([this] { return !serial.isOpen(); }));
+        EXPECT_TRUE(serial.lineLost());
+        radio.clearLog();
+        ASSERT_TRUE(QFile::remove(name));
+        ASSERT_TRUE(QFile::link(second.path(), name));  // ... and plugged in again
+        second.start();
+    };
+    EXPECT_TRUE(run(CommRead)) << Script().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ui.passwordAsks, 1);
+    EXPECT_GE(radio.count(Req::Program), 1) << "the handshake starts again";
+    EXPECT_GT(radio.count(Req::Read), 0);
+    second.stop();
+}
+
 // The other end of the line hangs up while the port waits (a USB adapter
 // pulled out between two requests): the port is closed on the read error that
 // finds the line hung up, with nothing written to it. A port that waited for
