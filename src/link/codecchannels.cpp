@@ -109,10 +109,9 @@ bool SetCommDataByChannel(const ChannelRecord& r, qint32 a)
 {
     try {
         PutChannelFreq(TrimFixedString(r.RxFreq.text()), a);
-        // A channel transmitting on its receive frequency where the band
-        // cannot transmit goes as the radio keeps a receive-only channel:
-        // without a transmit frequency (read back, it transmits on its
-        // receive frequency again).
+        // A channel transmitting on its receive frequency outside the band's
+        // transmit limits goes without a transmit frequency (FF FF FF FF),
+        // which reads back as transmitting on the receive frequency.
         PutChannelFreq(SendsNoTransmitFreq(r) ? NoFreq9 : r.TxFreq.text(), a + 4);
         Put(a + 8, r.CallTonePattern);
         Put(a + 9, ToBits(r.TxInhibit, 1) | ToBits(r.Reverse, 1) << 1 | ToBits(r.Bandwidth, 2) << 2

@@ -14,9 +14,9 @@ SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
         if (m_port.isOpen())
             deliver(m_port.readAll());
     });
-    // A port that went away (a USB adapter pulled out) is closed at once:
-    // the next request then fails on the port instead of waiting out its
-    // time-outs on a dead device.
+    // A port that went away (a USB adapter pulled out) is closed at once: a
+    // request in the middle of an exchange then fails on the port instead of
+    // waiting out its time-outs on a dead device.
     // It is closed once the port's own notification has returned, and only
     // if it has not been opened again meanwhile.
     connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
@@ -28,7 +28,6 @@ SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
                 return;
             setErrorString(m_port.errorString());
             m_port.close();
-            setLineLost(true);
         });
     });
 }
@@ -52,7 +51,6 @@ bool SerialTransport::hungUp() const
 
 bool SerialTransport::open()
 {
-    setLineLost(false);
     if (m_port.isOpen())
         m_port.close();
     const QString name = ComPortNumber.trimmed();

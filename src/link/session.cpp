@@ -265,12 +265,9 @@ bool LinkSession::SendFrame(const QByteArray& payload, int replyLength, Pending 
     if (!m_active)
         return false;
     LinkTransport* t = transport();
-    // A port that closed because its line went away is not opened again in
-    // the middle of an exchange: its name may by now stand for another
-    // device (an adapter plugged in again, a terminal number given anew),
-    // which has been through no handshake. The operation ends on the port;
-    // only a restart of the handshake opens it anew.
-    if (!t->isOpen() && (t->lineLost() || !t->open())) {
+    // Sending never opens the port (see OpenPortForHandshake): closed here,
+    // it went away in the middle of an exchange, and the operation ends on it.
+    if (!t->isOpen()) {
         failOnPort();
         return false;
     }
@@ -314,9 +311,26 @@ void LinkSession::failOnPort()
     EndSession(false);
 }
 
+// Only the start of a handshake opens a closed port, whatever closed it: the
+// first request of an operation (the line may have gone away and come back
+// while the command's question was open), and a restart after Retry or the
+// password question. What answers there is identified and its password block
+// checked before any block moves. In the middle of an exchange a closed port
+// went away with its line, and its name may by now stand for another device
+// (an adapter plugged in again, a terminal number given anew) that has been
+// through no handshake: sending a frame never opens it.
+bool LinkSession::OpenPortForHandshake()
+{
+    LinkTransport* t = transport();
+    if (t->isOpen() || t->open())
+        return true;
+    failOnPort();
+    return false;
+}
+
 void LinkSession::SendProgramRequest()
 {
-    if (!m_active)
+    if (!m_active || !OpenPortForHandshake())
         return;
     ProgressPercent = 0;
     LinkState = 1;
@@ -414,11 +428,8 @@ void LinkSession::EndTransfer()
 
 void LinkSession::RestartSession()
 {
-    LinkTransport* t = transport();
-    if (!t->isOpen() && !t->open()) {
-        failOnPort();
+    if (!OpenPortForHandshake())
         return;
-    }
     // Remember the block whose request is outstanding, to ask for it again
     // once the handshake is through.
     if (m_pending == Pending::Block)
@@ -602,10 +613,6 @@ void LinkSession::onTimeout()
         transport()->close();
         if (!askRetry()) {
             EndSession(false);
-            return;
-        }
-        if (!transport()->open()) {
-            failOnPort();
             return;
         }
         RestartSession();

@@ -33,6 +33,11 @@
 // one reply time-out, dropping what arrives, before the next request, so such
 // a late answer cannot pass for the answer to the next one.
 //
+// StartSession opens the port; after it only the start of a handshake opens
+// it again (the first request, and a restart after Retry or the password
+// question). A port found closed when a frame is to be sent mid-exchange
+// ends the operation on the port message.
+//
 // After a restart (Retry, or a password typed in the dialog) the block whose
 // request went unanswered is requested or written again, and counted once.
 
@@ -104,6 +109,7 @@ private:
     void onReceived();
     void onTimeout();
     void stopSettling();
+    bool OpenPortForHandshake();
     bool SendFrame(const QByteArray& payload, int replyLength, Pending pending);
     void ResendFrame();
     void failOnPort();

@@ -29,9 +29,6 @@ public:
     // Writes the whole frame; false when the channel refuses it.
     virtual bool write(const QByteArray& bytes) = 0;
     virtual QString errorString() const { return m_error; }
-    // True once the channel closed itself because its line went away (a
-    // cable pulled), until it is opened again.
-    bool lineLost() const { return m_lineLost; }
 
     // Discards what waits to be sent or was received, collected bytes included.
     void clearBuffers();
@@ -52,11 +49,9 @@ protected:
     // Derived transports drop what their device holds.
     virtual void discardDeviceBuffers() {}
     void setErrorString(const QString& e) { m_error = e; }
-    void setLineLost(bool lost) { m_lineLost = lost; }
 
 private:
     QByteArray m_collected;
     int m_threshold = 1;
     QString m_error;
-    bool m_lineLost = false;
 };

@@ -51,6 +51,30 @@ protected:
         ComPortNumber = pty.path();
         pty.start();
     }
+    // Serves `r` on a fresh terminal and makes `name` a link to it, in place
+    // of any link there: a port name that can be given to another device.
+    static std::unique_ptr<PtyRadio> serveAt(RadioSim& r, const QString& name)
+    {
+        auto line = std::make_unique<PtyRadio>(&r);
+        QString error;
+        if (!line->open(&error)) {
+            ADD_FAILURE() << error.toStdString();
+            return nullptr;
+        }
+        QFile::remove(name);
+        if (!QFile::link(line->path(), name)) {
+            ADD_FAILURE() << "cannot link " << name.toStdString();
+            return nullptr;
+        }
+        line->start();
+        return line;
+    }
+    // The port's line goes away: the terminal is gone, and the port closes.
+    void pullCable(std::unique_ptr<PtyRadio>& line)
+    {
+        line.reset();
+        EXPECT_TRUE(WaitUntil([this] { return !serial.isOpen(); }));
+    }
     SerialTransport serial;
     PtyRadio pty{&radio};
 };
@@ -325,58 +349,93 @@ TEST_F(PtyEndToEnd, LateRepliesNeverAcknowledgeAWrite)
 }
 
 // The radio's port goes away in the middle of a read (a USB adapter pulled
-// out): the read ends on the port message and the failure, without the
-// question for a silent radio, and the port is closed.
-TEST_F(PtyEndToEnd, APortThatVanishesMidRead)
-{
-    auto vanishing = std::make_unique<PtyRadio>(&radio);
-    QString error;
-    ASSERT_TRUE(vanishing->open(&error)) << error.toStdString();
-    ComPortNumber = vanishing->path();
-    vanishing->start();
-    ASSERT_TRUE(start(CommRead));
-    QElapsedTimer clock;
-    clock.start();
-    while (radio.count(Req::Read) < 20 && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_GE(radio.count(Req::Read), 20);
-    vanishing.reset();  // the terminal is gone
-    EXPECT_TRUE(waitEnd());
-    EXPECT_FALSE(ui.success);
-    EXPECT_EQ(Script().texts(), (QStringList{text(2002), text(2006)}));
-    EXPECT_FALSE(serial.isOpen());
-}
-
-// The port's name stands for another live terminal by the time the program
-// would send again (an adapter plugged in again, a terminal number given to
-// another program): the read still ends on the port, and that terminal,
-// which went through no handshake, is sent nothing.
+// out), and by the time the program would send again its name stands for
+// another live terminal (an adapter plugged in again, a terminal number given
+// to another program): the read ends on the port message and the failure,
+// without the question for a silent radio, the port is closed, and that
+// terminal, which went through no handshake, is sent nothing.
 TEST_F(PtyEndToEnd, APortThatVanishesMidReadIsNotOpenedAgainUnderItsName)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("ttyRadio"));
-    auto vanishing = std::make_unique<PtyRadio>(&radio);
-    QString error;
-    ASSERT_TRUE(vanishing->open(&error)) << error.toStdString();
-    ASSERT_TRUE(QFile::link(vanishing->path(), name));
+    auto vanishing = serveAt(radio, name);
+    ASSERT_TRUE(vanishing);
     ComPortNumber = name;
-    vanishing->start();
     ASSERT_TRUE(start(CommRead));
     ASSERT_TRUE(WaitUntil([this] { return radio.count(Req::Read) >= 20; }));
 
     RadioSim other;
-    PtyRadio otherLine(&other);
-    ASSERT_TRUE(otherLine.open(&error)) << error.toStdString();
-    otherLine.start();
     vanishing.reset();  // the terminal is gone ...
-    ASSERT_TRUE(QFile::remove(name));
-    ASSERT_TRUE(QFile::link(otherLine.path(), name));  // ... and its name is another's
+    auto otherLine = serveAt(other, name);  // ... and its name is another's
+    ASSERT_TRUE(otherLine);
     EXPECT_TRUE(waitEnd());
     EXPECT_FALSE(ui.success);
     EXPECT_EQ(Script().texts(), (QStringList{text(2002), text(2006)}));
     EXPECT_FALSE(serial.isOpen());
-    otherLine.stop();
+    otherLine->stop();
     EXPECT_EQ(other.count(Req::Any), 0);
+}
+
+// The line goes away while the Read or Write question is open, and is back
+// under the same name by OK (a cable put back, an adapter found again): no
+// exchange had begun, so the transfer opens the port anew and goes through
+// with the radio now at that name, which holds the same data.
+TEST_F(PtyEndToEnd, ALineLostWhileTheCommandAsksIsOpenedAgainForTheTransfer)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("ttyRadio"));
+    ComPortNumber = name;
+    for (const int op : {CommRead, CommWrite}) {
+        SCOPED_TRACE(op == CommRead ? "read" : "write");
+        Script().clear();
+        ui = ScriptedSessionUi();
+        radio.clearLog();
+        if (op == CommRead) {
+            loadFullRadio();
+        } else {
+            radio.memory().fill(char(0xFF));
+            FillFullData();
+        }
+        RadioSim first;
+        first.bandByte = radio.bandByte;
+        first.memory() = radio.memory();
+        auto firstLine = serveAt(first, name);
+        ASSERT_TRUE(firstLine);
+        std::unique_ptr<PtyRadio> secondLine;
+        whileConfirming = [&] {
+            ASSERT_TRUE(serial.isOpen());
+            pullCable(firstLine);
+            secondLine = serveAt(radio, name);
+        };
+        const bool started = start(op);
+        whileConfirming = nullptr;
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(secondLine);
+        EXPECT_TRUE(waitEnd());
+        secondLine->stop();
+        EXPECT_TRUE(ui.success) << Script().texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Script().texts(), QStringList{text(op == CommRead ? 2004 : 2005)});
+        EXPECT_EQ(first.count(Req::Any), 0);
+        // The transfer was the second radio's, block for block.
+        const QList<int> moved = radio.addresses(op == CommRead ? Req::Read : Req::Write);
+        ASSERT_FALSE(moved.isEmpty());
+        for (int a = 0; a < RadioImageSize; a += 16) {
+            const QByteArray mem = radio.memory().mid(a, 16);
+            if (op == CommRead) {
+                ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(RadioImage.data()) + a, 16),
+                          moved.contains(a) ? mem : QByteArray(16, '\0'))
+                    << a;
+            } else {
+                ASSERT_EQ(mem, moved.contains(a)
+                                   ? QByteArray(reinterpret_cast<const char*>(written.data()) + a, 16)
+                                   : QByteArray(16, char(0xFF)))
+                    << a;
+            }
+        }
+        if (op == CommRead) {
+            EXPECT_EQ(RadioData.ChannelCount, ChannelTableSize);
+        }
+    }
 }
 
 // The line goes away while the password question is open, and the cable is
@@ -388,30 +447,23 @@ TEST_F(PtyEndToEnd, ALineLostDuringThePasswordQuestionIsOpenedAgainForTheNewHand
     EnteredPassWord.clear();
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("ttyRadio"));
-    auto first = std::make_unique<PtyRadio>(&radio);
-    QString error;
-    ASSERT_TRUE(first->open(&error)) << error.toStdString();
-    ASSERT_TRUE(QFile::link(first->path(), name));
+    auto first = serveAt(radio, name);
+    ASSERT_TRUE(first);
     ComPortNumber = name;
-    first->start();
 
-    PtyRadio second(&radio);
-    ASSERT_TRUE(second.open(&error)) << error.toStdString();
+    std::unique_ptr<PtyRadio> second;
     ui.typed = {QStringLiteral("77")};
     ui.whilePasswordOpen = [&] {
-        first.reset();  // the cable pulled ...
-        EXPECT_TRUE(WaitUntil([this] { return !serial.isOpen(); }));
-        EXPECT_TRUE(serial.lineLost());
+        pullCable(first);  // the cable pulled ...
         radio.clearLog();
-        ASSERT_TRUE(QFile::remove(name));
-        ASSERT_TRUE(QFile::link(second.path(), name));  // ... and plugged in again
-        second.start();
+        second = serveAt(radio, name);  // ... and plugged in again
     };
     EXPECT_TRUE(run(CommRead)) << Script().texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ui.passwordAsks, 1);
     EXPECT_GE(radio.count(Req::Program), 1) << "the handshake starts again";
     EXPECT_GT(radio.count(Req::Read), 0);
-    second.stop();
+    ASSERT_TRUE(second);
+    second->stop();
 }
 
 // The other end of the line hangs up while the port waits (a USB adapter

@@ -151,6 +151,9 @@ protected:
             CommOperation = 0;
             return false;
         }
+        // Read and write ask the user to go on, with the port open.
+        if (whileConfirming && op != CommEmbeddedRead)
+            whileConfirming();
         switch (op) {
         case CommRead:
             ClearRadioImage();
@@ -225,6 +228,8 @@ protected:
     // For tests that wait for time-outs.
     void fastTimeouts() { session.setReplyTimeout(100); }
 
+    // Runs in start() where a read or write command asks its question.
+    std::function<void()> whileConfirming;
     RadioSim radio;
     SimTransport transport{&radio};
     LinkSession session;
