@@ -5,10 +5,12 @@
 #include "link/serialtransport.h"
 #include "data/defaults.h"
 #include "link/sim/ptyradio.h"
+#include "support/fileenv.h"
 #include "support/pty.h"
 #include "support/radiosimtool.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,12 @@
 namespace {
 
 using Req = RadioSim::Request;
+
+bool WriteText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
 
 }  // namespace
 
@@ -250,6 +258,78 @@ TEST_F(PtyEndToEnd, RadioSimToolLinkIsAFixedPathForEveryStart)
         EXPECT_TRUE(ok) << Script().texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(RadioData.ChannelCount, ChannelTableSize);
         EXPECT_FALSE(QFileInfo(link).isSymLink()) << "the link goes with the tool";
+    }
+}
+
+// --link takes only a path that is free or a symbolic link: anything else
+// there is the user's, is named in the error, and stays as it was, and no
+// simulated radio starts.
+TEST_F(PtyEndToEnd, RadioSimToolLinkNeverTakesAUsersFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        std::function<bool()> unchanged;
+    } cases[] = {
+        {"a file", [&] { return WriteText(path, "precious\n"); }, [&] { return FileBytes(path) == "precious\n"; }},
+        {"a folder",
+         [&] { return QDir().mkdir(path) && WriteText(path + QStringLiteral("/inside"), "kept"); },
+         [&] { return QFileInfo(path).isDir() && FileBytes(path + QStringLiteral("/inside")) == "kept"; }},
+        {"a FIFO", [&] { return MakeFifo(path); }, [&] { return OccupantStays(path, Occupant::Fifo); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        QProcess tool;
+        EXPECT_TRUE(StartRadioSimTool(tool, {QStringLiteral("--full"), QStringLiteral("--link"), path}).isEmpty());
+        ASSERT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(LongWaitMs));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(tool.exitCode(), 0);
+        EXPECT_TRUE(tool.readAllStandardOutput().isEmpty()) << "no terminal is served";
+        EXPECT_TRUE(QString::fromLocal8Bit(tool.readAllStandardError()).contains(path));
+        EXPECT_TRUE(c.unchanged());
+        ASSERT_TRUE(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
+    }
+}
+
+// A link left at PATH (by a run that was killed) is replaced, and the file
+// it pointed at is untouched. What the user puts in place of the tool's link
+// while the tool runs, a file or another link, survives the tool's end.
+TEST_F(PtyEndToEnd, RadioSimToolLinkReplacesOnlyALinkAndRemovesOnlyItsOwn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zr-radio"));
+    const QString target = dir.filePath(QStringLiteral("target.txt"));
+    ASSERT_TRUE(WriteText(target, "kept"));
+    const struct {
+        const char* what;
+        std::function<bool()> putInPlace;
+        std::function<bool()> survived;
+    } cases[] = {
+        {"a file", [&] { return WriteText(path, "mine"); }, [&] { return FileBytes(path) == "mine"; }},
+        {"another link", [&] { return QFile::link(target, path); },
+         [&] { return QFileInfo(path).symLinkTarget() == target; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::link(target, path));  // the stale link
+        QProcess tool;
+        const QString terminal =
+            StartRadioSimTool(tool, {QStringLiteral("--quiet"), QStringLiteral("--link"), path});
+        ASSERT_FALSE(terminal.isEmpty()) << tool.readAllStandardError().toStdString();
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), terminal);
+        EXPECT_EQ(FileBytes(target), "kept");
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(c.putInPlace());
+        tool.terminate();
+        ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 0);
+        EXPECT_TRUE(c.survived());
+        EXPECT_EQ(FileBytes(target), "kept");
+        ASSERT_TRUE(QFile::remove(path));
     }
 }
 

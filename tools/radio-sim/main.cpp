@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <csignal>
@@ -33,6 +34,40 @@ int fail(const QString& text)
 {
     std::fprintf(stderr, "radio-sim: %s\n", qPrintable(text));
     return 2;
+}
+
+// --link PATH takes a path that is free, or a symbolic link (such as one that
+// a run which was killed left behind), which it replaces. Anything else there
+// is the user's and stays as it is. Returns "" when PATH can be taken,
+// otherwise what is there.
+QString whatHolds(const QString& path)
+{
+    const QFileInfo at(path);
+    if (at.isSymbolicLink() || !at.exists())
+        return QString();
+    if (at.isDir())
+        return QStringLiteral("a folder");
+    if (at.isFile())
+        return QStringLiteral("a file");
+    return QStringLiteral("a device or other special file");
+}
+
+// Makes PATH a link to `target`, replacing only a symbolic link; fails when
+// anything else has come to PATH since it was checked.
+bool makeLink(const QString& target, const QString& path)
+{
+    if (QFileInfo(path).isSymbolicLink() && !QFile::remove(path))
+        return false;
+    return QFile::link(target, path);
+}
+
+// Removes PATH when it is still the link this run made to its terminal: a
+// file or another link put there meanwhile is left alone.
+void removeOwnLink(const QString& path, const QString& terminal)
+{
+    const QFileInfo at(path);
+    if (at.isSymbolicLink() && at.symLinkTarget() == terminal)
+        QFile::remove(path);
 }
 
 // Puts the radio data the tests use (all 512 channels, the VFO, every FM
@@ -116,12 +151,21 @@ int main(int argc, char** argv)
     const QCommandLineOption fault({QStringLiteral("f"), QStringLiteral("fault")},
                                    QStringLiteral("Inject a fault (see above)."), QStringLiteral("spec"));
     const QCommandLineOption link(QStringLiteral("link"),
-                                  QStringLiteral("Also make this symbolic link to the terminal."),
+                                  QStringLiteral("Also make this symbolic link to the terminal; the\n"
+                                                 "path must be free or a symbolic link, which is replaced."),
                                   QStringLiteral("path"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Do not list the requests."));
     p.addOptions({model, band, version, password, load, full, dump, paced, byteWise, latency, fault, link, quiet});
     p.process(app);
+    const QString linkPath = p.value(link);
+    if (p.isSet(link)) {
+        const QString there = whatHolds(linkPath);
+        if (!there.isEmpty())
+            return fail(QStringLiteral("--link %1: %2 is there. --link needs a path that is free or a "
+                                       "symbolic link; nothing was changed.")
+                            .arg(linkPath, there));
+    }
 
     RadioSim radio;
     radio.model = p.value(model).toLatin1();
@@ -152,11 +196,8 @@ int main(int argc, char** argv)
     pty.paced = p.isSet(paced) || pty.byteWise;
     if (!pty.open(&error))
         return fail(error);
-    if (p.isSet(link)) {
-        QFile::remove(p.value(link));
-        if (!QFile::link(pty.path(), p.value(link)))
-            return fail(QStringLiteral("cannot make the link %1").arg(p.value(link)));
-    }
+    if (p.isSet(link) && !makeLink(pty.path(), linkPath))
+        return fail(QStringLiteral("--link %1: cannot make the link there; nothing was changed.").arg(linkPath));
     if (!p.isSet(quiet)) {
         pty.onRequest = [](const RadioSim::Seen& s) {
             auto outcome = [](const RadioSim::Seen& s) {
@@ -169,17 +210,18 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%-9s%s\n", qPrintable(RadioSim::requestName(s.request)), outcome(s));
         };
     }
-    std::printf("%s\n", qPrintable(pty.path()));
-    std::fflush(stdout);
-
+    // Ctrl+C ends the radio in order (its link removed, its memory dumped)
+    // from the moment its path is out.
     g_radio = &pty;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::printf("%s\n", qPrintable(pty.path()));
+    std::fflush(stdout);
     pty.run();
     g_radio = nullptr;
 
     if (p.isSet(link))
-        QFile::remove(p.value(link));
+        removeOwnLink(linkPath, pty.path());
     std::fprintf(stderr, "radio-sim: %d requests, %d block reads, %d block writes, %d stray writes\n",
                  radio.count(RadioSim::Request::Any), radio.count(RadioSim::Request::Read),
                  radio.count(RadioSim::Request::Write), int(radio.strayWrites().size()));
