@@ -29,23 +29,25 @@ struct ChannelRecord;
 // a receive frequency, the receive frequency against the receive limits and a
 // transmit frequency of its own against the transmit limits. A channel that
 // transmits on its receive frequency (TransmitsOnReceiveFreq) is held to the
-// receive limits only: the write sends it without a transmit frequency where
-// the transmit limits do not hold that frequency (SendsNoTransmitFreq). So is
-// a channel whose transmit is inhibited, sent with its transmit frequency as
-// stored. What the radio gave can so be written back. A stored frequency that
-// is not 9 decimal digits is no number: outside.
+// receive limits only: where the transmit limits hold that frequency the
+// write sends its transmit frequency as stored, and where they do not it
+// sends none (SendsNoTransmitFreq). A channel whose transmit is inhibited is
+// held to the receive limits only, too: a transmit frequency of its own is
+// sent as stored, and one that is blank or equal to the receive frequency as
+// for any other channel. What the radio gave can so be written back. A stored
+// frequency that is not 9 decimal digits is no number: outside.
 OutOfBandReport FindFrequenciesOutsideBand();
 
 // A channel transmits on its receive frequency when its stored transmit
-// frequency is blank ("" or "FFFFFFFFF") or equals the receive one. The radio
-// keeps such a channel without a transmit frequency (FF FF FF FF), and a read
-// gives it back with its receive frequency as transmit frequency.
+// frequency is blank ("" or "FFFFFFFFF") or equals the receive one. Transmit
+// bytes FF FF FF FF read back as such a channel: the read gives it its
+// receive frequency as transmit frequency.
 bool TransmitsOnReceiveFreq(const ChannelRecord& r);
 
-// Whether a write sends the channel without a transmit frequency: it
-// transmits on its receive frequency and that frequency (a number) lies
-// outside the current band's transmit limits. Sending it as a transmit
-// frequency would give the radio one it cannot use; sent as none, the radio
-// keeps the channel as a receive-only one, and a read gives the same record
-// back.
+// Whether a write sends the channel without a transmit frequency (transmit
+// bytes FF FF FF FF): it transmits on its receive frequency, its transmit
+// inhibited or not, and that frequency (a number) lies outside the current
+// band's transmit limits. Those bytes read back as transmitting on the
+// receive frequency, so a read gives the same record back. Inside the
+// transmit limits the write sends the transmit frequency as stored.
 bool SendsNoTransmitFreq(const ChannelRecord& r);

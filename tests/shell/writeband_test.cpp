@@ -26,7 +26,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 using Answer = MessageService::Answer;
@@ -389,7 +391,7 @@ TEST_F(WriteBand, TheSimulatedFullRadioIsReadAndWrittenBackUnchanged)
     const QString dump = dir.filePath(QStringLiteral("radio.bin"));
     QProcess tool;
     const QString port = StartRadioSimTool(
-        tool, {QStringLiteral("--quiet"), QStringLiteral("--full"), QStringLiteral("--model"),
+        tool, {QStringLiteral("--full"), QStringLiteral("--model"),
                QStringLiteral("ZR512L"), QStringLiteral("--band"), QStringLiteral("0"),
                QStringLiteral("--dump"), dump});
     ASSERT_FALSE(port.isEmpty());
@@ -409,15 +411,20 @@ TEST_F(WriteBand, TheSimulatedFullRadioIsReadAndWrittenBackUnchanged)
     // The radio received the whole write (a write that sent nothing would
     // leave its memory as read, too), and holds its channels as they were.
     // A write moves back every block the read moved: the blocks of the
-    // channels and presets in use and the areas always transferred.
-    const QString summary = QString::fromLocal8Bit(tool.readAllStandardError());
-    const QRegularExpressionMatch counts =
-        QRegularExpression(QStringLiteral(" (\\d+) block reads, (\\d+) block writes, (\\d+) stray writes"))
-            .match(summary);
-    ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
-    EXPECT_GT(counts.captured(1).toInt(), 0);
-    EXPECT_EQ(counts.captured(2), counts.captured(1)) << summary.toStdString();
-    EXPECT_EQ(counts.captured(3), QStringLiteral("0"));
+    // channels and presets in use and the areas always transferred. The
+    // tool lists every request it received with its address; a request sent
+    // again on a busy machine lists an address twice.
+    const QString listing = QString::fromLocal8Bit(tool.readAllStandardError());
+    QMap<QString, QSet<int>> blocks;
+    const QRegularExpression request(QStringLiteral("^(read|write) +([0-9A-F]{4})$"),
+                                     QRegularExpression::MultilineOption);
+    for (auto it = request.globalMatch(listing); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        blocks[m.captured(1)].insert(m.captured(2).toInt(nullptr, 16));
+    }
+    EXPECT_GT(blocks[QStringLiteral("read")].size(), 0);
+    EXPECT_EQ(blocks[QStringLiteral("write")], blocks[QStringLiteral("read")]);
+    EXPECT_TRUE(listing.contains(QStringLiteral(" 0 stray writes"))) << listing.right(300).toStdString();
     QFile f(dump);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().left(VfoEntryEnd), channels);
