@@ -808,9 +808,25 @@ TEST_F(SessionRun, PortFailures)
     EXPECT_FALSE(ui.visible);
     EXPECT_EQ(CommOperation, 0);
 
+    // The port closed while the command asked, and cannot be opened for the
+    // first request: the port message, then the failure.
+    Script().clear();
+    radio.clearLog();
+    radio.clearFaults();
+    ui = ScriptedSessionUi();
+    whileConfirming = [this] {
+        transport.close();
+        transport.failOpens = 1;
+    };
+    EXPECT_FALSE(run(CommRead));
+    whileConfirming = nullptr;
+    EXPECT_EQ(Script().texts(), (QStringList{port, text(2006)}));
+    EXPECT_FALSE(ui.visible);
+    EXPECT_FALSE(session.busy());
+    EXPECT_EQ(radio.count(Req::Any), 0);
+
     // The next operation runs normally.
     Script().clear();
-    radio.clearFaults();
     ui = ScriptedSessionUi();
     EXPECT_TRUE(run(CommRead));
 }
