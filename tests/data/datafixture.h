@@ -12,6 +12,7 @@
 #include "data/startupfile.h"
 #include "data/state.h"
 #include "platform/programfolder.h"
+#include "support/fileenv.h"
 #include "support/testenv.h"
 #include "variants/variant.h"
 
@@ -60,9 +61,7 @@ protected:
 
     static void writeFile(const QString& name, const QByteArray& bytes)
     {
-        QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
+        ASSERT_TRUE(WriteFileBytes(name, bytes)) << name.toStdString();
     }
 
     static QByteArray readFile(const QString& name)

@@ -27,9 +27,7 @@ protected:
 
     static void WriteFile(const QString& file, const QByteArray& bytes)
     {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        ASSERT_TRUE(WriteFileBytes(file, bytes)) << file.toStdString();
     }
 
     // A book whose every entry differs, BookIndex values included.

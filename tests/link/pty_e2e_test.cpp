@@ -27,12 +27,6 @@ namespace {
 
 using Req = RadioSim::Request;
 
-bool WriteText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
-}
-
 }  // namespace
 
 class PtyEndToEnd : public SessionTest {
@@ -273,9 +267,9 @@ TEST_F(PtyEndToEnd, RadioSimToolLinkNeverTakesAUsersFile)
         std::function<bool()> make;
         std::function<bool()> unchanged;
     } cases[] = {
-        {"a file", [&] { return WriteText(path, "precious\n"); }, [&] { return FileBytes(path) == "precious\n"; }},
+        {"a file", [&] { return WriteFileBytes(path, "precious\n"); }, [&] { return FileBytes(path) == "precious\n"; }},
         {"a folder",
-         [&] { return QDir().mkdir(path) && WriteText(path + QStringLiteral("/inside"), "kept"); },
+         [&] { return QDir().mkdir(path) && WriteFileBytes(path + QStringLiteral("/inside"), "kept"); },
          [&] { return QFileInfo(path).isDir() && FileBytes(path + QStringLiteral("/inside")) == "kept"; }},
         {"a FIFO", [&] { return MakeFifo(path); }, [&] { return OccupantStays(path, Occupant::Fifo); }},
     };
@@ -302,13 +296,13 @@ TEST_F(PtyEndToEnd, RadioSimToolLinkReplacesOnlyALinkAndRemovesOnlyItsOwn)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zr-radio"));
     const QString target = dir.filePath(QStringLiteral("target.txt"));
-    ASSERT_TRUE(WriteText(target, "kept"));
+    ASSERT_TRUE(WriteFileBytes(target, "kept"));
     const struct {
         const char* what;
         std::function<bool()> putInPlace;
         std::function<bool()> survived;
     } cases[] = {
-        {"a file", [&] { return WriteText(path, "mine"); }, [&] { return FileBytes(path) == "mine"; }},
+        {"a file", [&] { return WriteFileBytes(path, "mine"); }, [&] { return FileBytes(path) == "mine"; }},
         {"another link", [&] { return QFile::link(target, path); },
          [&] { return QFileInfo(path).symLinkTarget() == target; }},
     };

@@ -9,6 +9,7 @@
 #include "platform/writablefiles.h"
 #include "shell/commands.h"
 #include "shell/startup.h"
+#include "support/fileenv.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,9 +53,7 @@ QString ShellFixture::programFile(const QString& relative) const
 
 void ShellFixture::writeFile(const QString& relative, const QByteArray& bytes) const
 {
-    QFile f(programFile(relative));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(WriteFileBytes(programFile(relative), bytes)) << relative.toStdString();
 }
 
 QByteArray ShellFixture::readFile(const QString& path) const

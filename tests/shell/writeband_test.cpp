@@ -24,9 +24,9 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
-#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>

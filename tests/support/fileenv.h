@@ -126,6 +126,9 @@ qint64 BytesReadSoFar();
 
 // The bytes of a file as it now is ("<unreadable>" when it cannot be read).
 QByteArray FileBytes(const QString& path);
+// Creates or replaces the file with `bytes`; false when it cannot be written
+// whole.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // Every name in a folder, hidden ones included (a left-over temporary shows).
 QStringList FolderEntries(const QString& folder);
 
