@@ -34,8 +34,11 @@ struct ChannelRecord;
 // sends none (SendsNoTransmitFreq). A channel whose transmit is inhibited is
 // held to the receive limits only, too: a transmit frequency of its own is
 // sent as stored, and one that is blank or equal to the receive frequency as
-// for any other channel. What the radio gave can so be written back. A stored
-// frequency that is not 9 decimal digits is no number: outside.
+// for any other channel. Receive-only and transmit-inhibited channels as the
+// radio gives them are so written back; a transmit frequency of its own
+// outside the transmit limits, its transmit not inhibited, is refused
+// wherever it came from. A stored frequency that is not 9 decimal digits is
+// no number: outside.
 OutOfBandReport FindFrequenciesOutsideBand();
 
 // A channel transmits on its receive frequency when its stored transmit

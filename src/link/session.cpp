@@ -314,11 +314,13 @@ void LinkSession::failOnPort()
 // Only the start of a handshake opens a closed port, whatever closed it: the
 // first request of an operation (the line may have gone away and come back
 // while the command's question was open), and a restart after Retry or the
-// password question. What answers there is identified and its password block
-// checked before any block moves. In the middle of an exchange a closed port
-// went away with its line, and its name may by now stand for another device
-// (an adapter plugged in again, a terminal number given anew) that has been
-// through no handshake: sending a frame never opens it.
+// password question. What answers there is identified (its model and
+// version) before any block moves; for a read or a write its password block
+// is read and checked too, while the embedded-message read reads none. In the
+// middle of an exchange a closed port went away with its line, and its name
+// may by now stand for another device (an adapter plugged in again, a
+// terminal number given anew) that has been through no handshake: sending a
+// frame never opens it.
 bool LinkSession::OpenPortForHandshake()
 {
     LinkTransport* t = transport();
