@@ -5,7 +5,7 @@
 # some): permission failures never show as root. ctest runs it.
 # Run by root, the cases run as uid 65534 through setpriv; the programs are
 # copied to a folder that user can reach (the build may lie below a folder
-# only root may enter). Run by anyone else, they run as that user. Each
+# only root may enter), with the radio-sim tool some of them start. Run by anyone else, they run as that user. Each
 # program must run its cases and skip none.
 # Root without setpriv skips (exit 77), unless ZR_REQUIRE_TEST_ENV=1.
 set -uo pipefail
@@ -54,6 +54,9 @@ for program in "$@"; do
   if [[ ${#as_user[@]} -gt 0 ]]; then
     run="$bin/$name"
     install -m 755 "$program" "$run"
+    # The radio-sim tool, which some cases start from their own folder.
+    sim="$(dirname "$program")/radio-sim"
+    [[ ! -x "$sim" ]] || install -m 755 "$sim" "$bin/radio-sim"
   fi
   echo "== $name: unprivileged cases as uid $uid"
   out="$(cd "$scratch" && "${as_user[@]}" \

@@ -17,7 +17,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -325,6 +328,193 @@ TEST_F(PtyEndToEnd, RadioSimToolLinkReplacesOnlyALinkAndRemovesOnlyItsOwn)
         EXPECT_EQ(FileBytes(target), "kept");
         ASSERT_TRUE(QFile::remove(path));
     }
+}
+
+// However the tool is ended, it ends in order: what was written into it is
+// in its dump, the same for every way, and its link is gone. It starts from
+// the file it dumps to (an existing file, the same as --load, is taken).
+// Closing its terminal is the tool's own terminal hanging up under it; with
+// its output's reader gone, writing its summary must not cost the dump.
+TEST_F(PtyEndToEnd, RadioSimToolEndsInOrderHoweverItIsEnded)
+{
+    session.setReplyTimeout(LongWaitMs / 3);
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("zr-radio"));
+    const QString memory = dir.filePath(QStringLiteral("memory.bin"));
+    const QByteArray blank(0x8000, char(0xFF));
+    Pty terminal;
+    ASSERT_FALSE(terminal.path().isEmpty());
+    const QByteArray terminalName = QFile::encodeName(terminal.path());
+    int output[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    auto sendTo = [](int signal) { return [signal](QProcess& tool) { ::kill(pid_t(tool.processId()), signal); }; };
+    const struct {
+        const char* what;
+        std::function<void()> inChild;
+        std::function<void(QProcess&)> end;
+        bool summaryRead;
+    } cases[] = {
+        {"Ctrl+C", {}, sendTo(SIGINT), true},
+        {"SIGTERM", {}, sendTo(SIGTERM), true},
+        {"SIGHUP", {}, sendTo(SIGHUP), true},
+        {"its terminal closed",
+         // A session of its own, whose controlling terminal is `terminal`.
+         [&terminalName] {
+             ::setsid();
+             const int fd = ::open(terminalName.constData(), O_RDWR);
+             ::dup2(fd, STDIN_FILENO);
+             ::dup2(fd, STDERR_FILENO);
+         },
+         [&terminal](QProcess&) { terminal.close(); }, false},
+        {"Ctrl+C, its output's reader gone", [&output] { ::dup2(output[1], STDERR_FILENO); },
+         [&output, sendTo](QProcess& tool) {
+             ::close(output[0]);
+             ::close(output[1]);
+             sendTo(SIGINT)(tool);
+         },
+         false},
+    };
+    FillFullData();
+    QByteArray first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFileBytes(memory, blank));
+        QProcess tool;
+        ComPortNumber = link;
+        ASSERT_FALSE(StartRadioSimTool(tool,
+                                       {QStringLiteral("--quiet"), QStringLiteral("--load"), memory,
+                                        QStringLiteral("--dump"), memory, QStringLiteral("--link"), link},
+                                       c.inChild)
+                         .isEmpty());
+        ASSERT_TRUE(run(CommWrite)) << Script().texts().join(QLatin1Char('\n')).toStdString();
+        c.end(tool);
+        ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 0);
+        if (c.summaryRead) {
+            EXPECT_TRUE(QString::fromLocal8Bit(tool.readAllStandardError()).contains(QStringLiteral("0 stray writes")));
+        }
+        EXPECT_FALSE(QFileInfo(link).isSymLink()) << "the link goes with the tool";
+        const QByteArray dump = FileBytes(memory);
+        ASSERT_EQ(dump.size(), blank.size());
+        EXPECT_EQ(dump.left(0x80), QByteArray(reinterpret_cast<const char*>(written.data()), 0x80));
+        if (first.isEmpty())
+            first = dump;
+        EXPECT_EQ(dump, first) << "dumped as Ctrl+C dumps it";
+    }
+}
+
+// Started to ignore hang-ups (as nohup starts it), the tool goes on serving
+// when its terminal hangs up, and still ends in order.
+TEST_F(PtyEndToEnd, RadioSimToolStartedIgnoringHangUpsGoesOnServing)
+{
+    session.setReplyTimeout(LongWaitMs / 3);
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("memory.bin"));
+    QProcess tool;
+    ComPortNumber = StartRadioSimTool(tool, {QStringLiteral("--quiet"), QStringLiteral("--full"),
+                                             QStringLiteral("--dump"), dump},
+                                      [] { ::signal(SIGHUP, SIG_IGN); });
+    ASSERT_FALSE(ComPortNumber.isEmpty());
+    ASSERT_EQ(::kill(pid_t(tool.processId()), SIGHUP), 0);
+    ChannelTable.fill(ChannelRecord{});
+    EXPECT_TRUE(run(CommRead)) << Script().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(RadioData.ChannelCount, ChannelTableSize);
+    tool.terminate();
+    ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(FileBytes(dump).size(), 0x8000);
+}
+
+namespace {
+
+// A start the tool refuses: what the case puts in place first, the tool's
+// arguments (besides --link), what its error must name, and that the case's
+// paths are as they were.
+struct RefusedStart {
+    const char* what;
+    std::function<bool()> make;
+    QStringList arguments;
+    QStringList named;
+    std::function<bool()> unchanged;
+};
+
+// Each start is refused before any radio is served: a non-zero exit, an
+// error naming what is refused, no terminal printed, no link made and
+// nothing at the case's paths changed.
+void ExpectRefusedAtStart(const std::vector<RefusedStart>& cases, const QString& link)
+{
+    for (const RefusedStart& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        QProcess tool;
+        const QString served = StartRadioSimTool(tool, c.arguments + QStringList{QStringLiteral("--link"), link});
+        EXPECT_TRUE(served.isEmpty()) << "a radio was served on " << served.toStdString();
+        if (!served.isEmpty())
+            tool.kill();
+        ASSERT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(LongWaitMs));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(tool.exitCode(), 0);
+        EXPECT_TRUE(tool.readAllStandardOutput().isEmpty()) << "no terminal is printed";
+        const QString error = QString::fromLocal8Bit(tool.readAllStandardError());
+        for (const QString& name : c.named)
+            EXPECT_TRUE(error.contains(name)) << error.toStdString();
+        EXPECT_TRUE(c.unchanged());
+        EXPECT_FALSE(QFileInfo(link).isSymLink()) << "no link is made";
+    }
+}
+
+}  // namespace
+
+// --full and --load both give the memory, and a --dump path that could never
+// be written would lose what the radio is given: both are refused at start.
+TEST(RadioSimToolStart, RefusesWhatItCouldNeverDo)
+{
+    QTemporaryDir dir;
+    auto at = [&dir](const char* name) { return dir.filePath(QLatin1String(name)); };
+    const QString missing = at("missing");
+    const QString notes = at("notes.txt");
+    const QString folder = at("folder");
+    const QString fifo = at("fifo");
+    ExpectRefusedAtStart(
+        {
+            {"--full with --load", [&] { return WriteFileBytes(at("memory.bin"), "loaded"); },
+             {QStringLiteral("--full"), QStringLiteral("--load"), at("memory.bin")},
+             {QStringLiteral("--full"), QStringLiteral("--load")},
+             [&] { return FileBytes(at("memory.bin")) == "loaded"; }},
+            {"--dump in a folder that does not exist", [] { return true; },
+             {QStringLiteral("--dump"), missing + QStringLiteral("/memory.bin")},
+             {missing + QStringLiteral("/memory.bin")}, [&] { return !QFileInfo::exists(missing); }},
+            {"--dump below a file", [&] { return WriteFileBytes(notes, "precious\n"); },
+             {QStringLiteral("--dump"), notes + QStringLiteral("/memory.bin")},
+             {notes + QStringLiteral("/memory.bin")}, [&] { return FileBytes(notes) == "precious\n"; }},
+            {"--dump a folder",
+             [&] { return QDir().mkdir(folder) && WriteFileBytes(folder + QStringLiteral("/inside"), "kept"); },
+             {QStringLiteral("--dump"), folder}, {folder},
+             [&] { return QFileInfo(folder).isDir() && FileBytes(folder + QStringLiteral("/inside")) == "kept"; }},
+            {"--dump a FIFO", [&] { return MakeFifo(fifo); }, {QStringLiteral("--dump"), fifo}, {fifo},
+             [&] { return OccupantStays(fifo, Occupant::Fifo); }},
+        },
+        at("zr-radio"));
+}
+
+// A folder or a file the user may not write takes no dump either.
+TEST(RadioSimToolStart, UnprivilegedRefusesADumpItMayNotWrite)
+{
+    UnprivilegedScratch scratch;
+    ZR_NEED_UNPRIVILEGED(scratch);
+    const QString readOnly = scratch.filePath(QStringLiteral("read-only"));
+    const QString file = scratch.filePath(QStringLiteral("memory.bin"));
+    ExpectRefusedAtStart(
+        {
+            {"--dump in a read-only folder", [&] { return QDir().mkdir(readOnly) && SetMode(readOnly, 0555); },
+             {QStringLiteral("--dump"), readOnly + QStringLiteral("/memory.bin")},
+             {readOnly + QStringLiteral("/memory.bin")}, [&] { return FolderEntries(readOnly).isEmpty(); }},
+            {"--dump a read-only file", [&] { return WriteFileBytes(file, "kept") && SetMode(file, 0444); },
+             {QStringLiteral("--dump"), file}, {file}, [&] { return FileBytes(file) == "kept"; }},
+        },
+        scratch.filePath(QStringLiteral("zr-radio")));
 }
 
 // Paced a byte at a time, a reply crosses the terminal as it would a

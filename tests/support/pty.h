@@ -14,7 +14,9 @@ public:
     Pty()
     {
         fd_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (fd_ >= 0 && ::grantpt(fd_) == 0 && ::unlockpt(fd_) == 0)
+        // Not handed to child processes: one that held it would keep the
+        // terminal from going away when close() is called.
+        if (fd_ >= 0 && ::fcntl(fd_, F_SETFD, FD_CLOEXEC) == 0 && ::grantpt(fd_) == 0 && ::unlockpt(fd_) == 0)
             path_ = QString::fromLocal8Bit(::ptsname(fd_));
     }
     ~Pty() { close(); }

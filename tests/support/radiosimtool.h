@@ -9,10 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Starts the tool with `arguments` and returns the terminal it serves; ""
-// when it did not start or printed no device path.
-inline QString StartRadioSimTool(QProcess& tool, const QStringList& arguments)
+// when it did not start or printed no device path. `inChild`, when given, runs
+// in the tool's process once its standard channels are set up, before the
+// tool's program starts: only calls that are safe after fork() belong there.
+inline QString StartRadioSimTool(QProcess& tool, const QStringList& arguments,
+                                 const std::function<void()>& inChild = {})
 {
+    if (inChild)
+        tool.setChildProcessModifier(inChild);
     tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"), arguments);
     if (!tool.waitForStarted(LongWaitMs) || !tool.waitForReadyRead(LongWaitMs))
         return QString();

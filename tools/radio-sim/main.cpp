@@ -1,6 +1,12 @@
 // radio-sim: a simulated ZR-512 radio on a pseudo-terminal. Start it, then
 // choose the printed path as the serial port of ZR_512H or ZR_512L (the port
 // dialog accepts a typed path) and read or write as with a radio.
+//
+// What is written into it lives only in its memory until it ends, so Ctrl+C,
+// SIGTERM, its terminal closing (SIGHUP) and its output's reader going away
+// (SIGPIPE) all end it in order: its --dump written, its --link removed. What
+// can be checked at start (the options, the --dump and --link paths) is
+// checked before any radio is served.
 
 #include "data/freqtext.h"
 #include "data/state.h"
@@ -17,18 +23,41 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
-PtyRadio* g_radio = nullptr;
+// The radio a signal stops; set only while it exists.
+std::atomic<PtyRadio*> g_radio{nullptr};
 
 void onSignal(int)
 {
-    if (g_radio)
-        g_radio->requestStop();
+    if (PtyRadio* radio = g_radio.load())
+        radio->requestStop();
 }
+
+struct StoppedBySignals {
+    explicit StoppedBySignals(PtyRadio* radio)
+    {
+        g_radio = radio;
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+        // A hang-up or a broken pipe the tool was started to ignore (as
+        // nohup starts it) stays ignored.
+        for (const int s : {SIGHUP, SIGPIPE}) {
+            struct sigaction was {};
+            if (::sigaction(s, nullptr, &was) == 0 && was.sa_handler != SIG_IGN)
+                std::signal(s, onSignal);
+        }
+    }
+    ~StoppedBySignals() { g_radio = nullptr; }
+    StoppedBySignals(const StoppedBySignals&) = delete;
+    StoppedBySignals& operator=(const StoppedBySignals&) = delete;
+};
 
 int fail(const QString& text)
 {
@@ -50,6 +79,33 @@ QString whatHolds(const QString& path)
     if (at.isFile())
         return QStringLiteral("a file");
     return QStringLiteral("a device or other special file");
+}
+
+// Why the memory could never be dumped to PATH at the end; "" when it can be
+// tried. It follows what the dump's save does: a link to an existing file is
+// written through, only a regular file is replaced, and the new file is made
+// in the folder first. A dump that fails all the same at the end (the disk
+// full, the folder gone meanwhile) says so then.
+QString whyDumpCannotBeWritten(const QString& path)
+{
+    QFileInfo at(path);
+    if (at.isSymLink() && at.exists())
+        at = QFileInfo(at.canonicalFilePath());
+    const QString folder = at.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists())
+        return QStringLiteral("its folder %1 does not exist").arg(folder);
+    if (!folderInfo.isDir())
+        return QStringLiteral("%1 is not a folder").arg(folder);
+    if (at.isDir())
+        return QStringLiteral("it is a folder");
+    if (at.exists() && !at.isFile())
+        return QStringLiteral("it is a device, FIFO or other special file");
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("its folder %1 may not be written").arg(folder);
+    if (at.exists() && ::access(QFile::encodeName(at.filePath()).constData(), W_OK) != 0)
+        return QStringLiteral("the file there may not be written");
+    return QString();
 }
 
 // Makes PATH a link to `target`, replacing only a symbolic link; fails when
@@ -115,7 +171,9 @@ int main(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
         "A simulated ZR-512 radio on a pseudo-terminal. Prints the terminal's path;\n"
-        "use it as the program's serial port. Ctrl+C ends it.\n\nFaults (--fault, repeatable):\n")
+        "use it as the program's serial port. Ctrl+C, kill or closing its terminal\n"
+        "ends it in order: its memory dumped (--dump), its link removed (--link).\n\n"
+        "Faults (--fault, repeatable):\n")
         + RadioSim::faultHelp());
     p.addHelpOption();
     const QCommandLineOption model({QStringLiteral("m"), QStringLiteral("model")},
@@ -131,14 +189,18 @@ int main(int argc, char** argv)
                                       QStringLiteral("Radio password, up to 4 characters (default none)."),
                                       QStringLiteral("text"));
     const QCommandLineOption load({QStringLiteral("l"), QStringLiteral("load")},
-                                  QStringLiteral("Memory to start with (up to 32 KiB; default blank 0xFF)."),
+                                  QStringLiteral("Memory to start with (up to 32 KiB; default blank\n"
+                                                 "0xFF). Not with --full."),
                                   QStringLiteral("file"));
     const QCommandLineOption full(QStringLiteral("full"),
                                   QStringLiteral("Start with a radio whose 512 channels, FM presets and\n"
                                                  "roger-beep patterns are all in use, with its\n"
-                                                 "factory and dealer information filled in."));
+                                                 "factory and dealer information filled in.\n"
+                                                 "Not with --load."));
     const QCommandLineOption dump({QStringLiteral("d"), QStringLiteral("dump")},
-                                  QStringLiteral("Write the memory to this file on exit."),
+                                  QStringLiteral("Write the memory to this file on exit (may be the\n"
+                                                 "--load file). Its folder must exist and be\n"
+                                                 "writable; this is checked at start."),
                                   QStringLiteral("file"));
     const QCommandLineOption paced(QStringLiteral("paced"),
                                    QStringLiteral("Answer at the pace of a 9600-baud line."));
@@ -151,13 +213,26 @@ int main(int argc, char** argv)
     const QCommandLineOption fault({QStringLiteral("f"), QStringLiteral("fault")},
                                    QStringLiteral("Inject a fault (see above)."), QStringLiteral("spec"));
     const QCommandLineOption link(QStringLiteral("link"),
-                                  QStringLiteral("Also make this symbolic link to the terminal; the\n"
-                                                 "path must be free or a symbolic link, which is replaced."),
+                                  QStringLiteral("Also make this symbolic link to the terminal. The\n"
+                                                 "path must be free or a symbolic link: any link there\n"
+                                                 "is replaced (what it points at is untouched). A\n"
+                                                 "relative path is taken from the current folder."),
                                   QStringLiteral("path"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Do not list the requests."));
     p.addOptions({model, band, version, password, load, full, dump, paced, byteWise, latency, fault, link, quiet});
     p.process(app);
+    // Both give the radio's memory: together, neither would be what starts.
+    if (p.isSet(full) && p.isSet(load))
+        return fail(QStringLiteral("--full and --load both give the radio's memory; give one of them. "
+                                   "No radio was started."));
+    if (p.isSet(dump)) {
+        const QString why = whyDumpCannotBeWritten(p.value(dump));
+        if (!why.isEmpty())
+            return fail(QStringLiteral("--dump %1: %2, so the memory could never be written there. "
+                                       "No radio was started.")
+                            .arg(p.value(dump), why));
+    }
     const QString linkPath = p.value(link);
     if (p.isSet(link)) {
         const QString there = whatHolds(linkPath);
@@ -196,6 +271,10 @@ int main(int argc, char** argv)
     pty.paced = p.isSet(paced) || pty.byteWise;
     if (!pty.open(&error))
         return fail(error);
+    // From here on every way of ending the tool stops the radio and goes
+    // through the end below, so a link once made is removed and the memory is
+    // dumped; a stop asked for before the radio serves ends it at once.
+    const StoppedBySignals stopper(&pty);
     if (p.isSet(link) && !makeLink(pty.path(), linkPath))
         return fail(QStringLiteral("--link %1: cannot make the link there; nothing was changed.").arg(linkPath));
     if (!p.isSet(quiet)) {
@@ -210,15 +289,9 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%-9s%s\n", qPrintable(RadioSim::requestName(s.request)), outcome(s));
         };
     }
-    // Ctrl+C ends the radio in order (its link removed, its memory dumped)
-    // from the moment its path is out.
-    g_radio = &pty;
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     std::printf("%s\n", qPrintable(pty.path()));
     std::fflush(stdout);
     pty.run();
-    g_radio = nullptr;
 
     if (p.isSet(link))
         removeOwnLink(linkPath, pty.path());
