@@ -347,7 +347,9 @@ TEST_F(PtyEndToEnd, RadioSimToolEndsInOrderHoweverItIsEnded)
     const QByteArray terminalName = QFile::encodeName(terminal.path());
     int output[2] = {-1, -1};
     ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
-    auto sendTo = [](int signal) { return [signal](QProcess& tool) { ::kill(pid_t(tool.processId()), signal); }; };
+    auto sendTo = [](int signal) {
+        return [signal](QProcess& tool) { EXPECT_TRUE(SignalRadioSimTool(tool, signal)); };
+    };
     const struct {
         const char* what;
         std::function<void()> inChild;
@@ -416,7 +418,7 @@ TEST_F(PtyEndToEnd, RadioSimToolStartedIgnoringHangUpsGoesOnServing)
                                              QStringLiteral("--dump"), dump},
                                       [] { ::signal(SIGHUP, SIG_IGN); });
     ASSERT_FALSE(ComPortNumber.isEmpty());
-    ASSERT_EQ(::kill(pid_t(tool.processId()), SIGHUP), 0);
+    ASSERT_TRUE(SignalRadioSimTool(tool, SIGHUP));
     ChannelTable.fill(ChannelRecord{});
     EXPECT_TRUE(run(CommRead)) << Script().texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(RadioData.ChannelCount, ChannelTableSize);
