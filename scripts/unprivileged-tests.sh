@@ -5,8 +5,9 @@
 # some): permission failures never show as root. ctest runs it.
 # Run by root, the cases run as uid 65534 through setpriv; the programs are
 # copied to a folder that user can reach (the build may lie below a folder
-# only root may enter), with the radio-sim tool some of them start. Run by anyone else, they run as that user. Each
-# program must run its cases and skip none.
+# only root may enter), with the radio-sim tool some of them start. Run by
+# anyone else, they run as that user. Each program must run its cases and
+# skip none.
 # Root without setpriv skips (exit 77), unless ZR_REQUIRE_TEST_ENV=1.
 set -uo pipefail
 
