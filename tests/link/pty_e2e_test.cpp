@@ -258,39 +258,6 @@ TEST_F(PtyEndToEnd, RadioSimToolLinkIsAFixedPathForEveryStart)
     }
 }
 
-// --link takes only a path that is free or a symbolic link: anything else
-// there is the user's, is named in the error, and stays as it was, and no
-// simulated radio starts.
-TEST_F(PtyEndToEnd, RadioSimToolLinkNeverTakesAUsersFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("notes.txt"));
-    const struct {
-        const char* what;
-        std::function<bool()> make;
-        std::function<bool()> unchanged;
-    } cases[] = {
-        {"a file", [&] { return WriteFileBytes(path, "precious\n"); }, [&] { return FileBytes(path) == "precious\n"; }},
-        {"a folder",
-         [&] { return QDir().mkdir(path) && WriteFileBytes(path + QStringLiteral("/inside"), "kept"); },
-         [&] { return QFileInfo(path).isDir() && FileBytes(path + QStringLiteral("/inside")) == "kept"; }},
-        {"a FIFO", [&] { return MakeFifo(path); }, [&] { return OccupantStays(path, Occupant::Fifo); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(c.make());
-        QProcess tool;
-        EXPECT_TRUE(StartRadioSimTool(tool, {QStringLiteral("--full"), QStringLiteral("--link"), path}).isEmpty());
-        ASSERT_TRUE(tool.state() == QProcess::NotRunning || tool.waitForFinished(LongWaitMs));
-        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
-        EXPECT_NE(tool.exitCode(), 0);
-        EXPECT_TRUE(tool.readAllStandardOutput().isEmpty()) << "no terminal is served";
-        EXPECT_TRUE(QString::fromLocal8Bit(tool.readAllStandardError()).contains(path));
-        EXPECT_TRUE(c.unchanged());
-        ASSERT_TRUE(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
-    }
-}
-
 // A link left at PATH (by a run that was killed) is replaced, and the file
 // it pointed at is untouched. What the user puts in place of the tool's link
 // while the tool runs, a file or another link, survives the tool's end.
@@ -354,11 +321,10 @@ TEST_F(PtyEndToEnd, RadioSimToolEndsInOrderHoweverItIsEnded)
         const char* what;
         std::function<void()> inChild;
         std::function<void(QProcess&)> end;
-        bool summaryRead;
     } cases[] = {
-        {"Ctrl+C", {}, sendTo(SIGINT), true},
-        {"SIGTERM", {}, sendTo(SIGTERM), true},
-        {"SIGHUP", {}, sendTo(SIGHUP), true},
+        {"Ctrl+C", {}, sendTo(SIGINT)},
+        {"SIGTERM", {}, sendTo(SIGTERM)},
+        {"SIGHUP", {}, sendTo(SIGHUP)},
         {"its terminal closed",
          // A session of its own, whose controlling terminal is `terminal`.
          [&terminalName] {
@@ -367,14 +333,13 @@ TEST_F(PtyEndToEnd, RadioSimToolEndsInOrderHoweverItIsEnded)
              ::dup2(fd, STDIN_FILENO);
              ::dup2(fd, STDERR_FILENO);
          },
-         [&terminal](QProcess&) { terminal.close(); }, false},
+         [&terminal](QProcess&) { terminal.close(); }},
         {"Ctrl+C, its output's reader gone", [&output] { ::dup2(output[1], STDERR_FILENO); },
          [&output, sendTo](QProcess& tool) {
              ::close(output[0]);
              ::close(output[1]);
              sendTo(SIGINT)(tool);
-         },
-         false},
+         }},
     };
     FillFullData();
     QByteArray first;
@@ -393,7 +358,7 @@ TEST_F(PtyEndToEnd, RadioSimToolEndsInOrderHoweverItIsEnded)
         ASSERT_TRUE(tool.waitForFinished(LongWaitMs));
         EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(tool.exitCode(), 0);
-        if (c.summaryRead) {
+        if (!c.inChild) {  // its output is still the test's to read
             EXPECT_TRUE(QString::fromLocal8Bit(tool.readAllStandardError()).contains(QStringLiteral("0 stray writes")));
         }
         EXPECT_FALSE(QFileInfo(link).isSymLink()) << "the link goes with the tool";
@@ -432,12 +397,13 @@ TEST_F(PtyEndToEnd, RadioSimToolStartedIgnoringHangUpsGoesOnServing)
 namespace {
 
 // A start the tool refuses: what the case puts in place first, the tool's
-// arguments (besides --link), what its error must name, and that the case's
-// paths are as they were.
+// arguments besides --link, the --link path, what its error must name, and
+// that the case's paths are as they were.
 struct RefusedStart {
     const char* what;
     std::function<bool()> make;
     QStringList arguments;
+    QString link;
     QStringList named;
     std::function<bool()> unchanged;
 };
@@ -445,13 +411,13 @@ struct RefusedStart {
 // Each start is refused before any radio is served: a non-zero exit, an
 // error naming what is refused, no terminal printed, no link made and
 // nothing at the case's paths changed.
-void ExpectRefusedAtStart(const std::vector<RefusedStart>& cases, const QString& link)
+void ExpectRefusedAtStart(const std::vector<RefusedStart>& cases)
 {
     for (const RefusedStart& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.make());
         QProcess tool;
-        const QString served = StartRadioSimTool(tool, c.arguments + QStringList{QStringLiteral("--link"), link});
+        const QString served = StartRadioSimTool(tool, c.arguments + QStringList{QStringLiteral("--link"), c.link});
         EXPECT_TRUE(served.isEmpty()) << "a radio was served on " << served.toStdString();
         if (!served.isEmpty())
             tool.kill();
@@ -463,7 +429,7 @@ void ExpectRefusedAtStart(const std::vector<RefusedStart>& cases, const QString&
         for (const QString& name : c.named)
             EXPECT_TRUE(error.contains(name)) << error.toStdString();
         EXPECT_TRUE(c.unchanged());
-        EXPECT_FALSE(QFileInfo(link).isSymLink()) << "no link is made";
+        EXPECT_FALSE(QFileInfo(c.link).isSymLink()) << "no link is made";
     }
 }
 
@@ -475,30 +441,50 @@ TEST(RadioSimToolStart, RefusesWhatItCouldNeverDo)
 {
     QTemporaryDir dir;
     auto at = [&dir](const char* name) { return dir.filePath(QLatin1String(name)); };
+    const QString link = at("zr-radio");
     const QString missing = at("missing");
     const QString notes = at("notes.txt");
     const QString folder = at("folder");
     const QString fifo = at("fifo");
-    ExpectRefusedAtStart(
-        {
-            {"--full with --load", [&] { return WriteFileBytes(at("memory.bin"), "loaded"); },
-             {QStringLiteral("--full"), QStringLiteral("--load"), at("memory.bin")},
-             {QStringLiteral("--full"), QStringLiteral("--load")},
-             [&] { return FileBytes(at("memory.bin")) == "loaded"; }},
-            {"--dump in a folder that does not exist", [] { return true; },
-             {QStringLiteral("--dump"), missing + QStringLiteral("/memory.bin")},
-             {missing + QStringLiteral("/memory.bin")}, [&] { return !QFileInfo::exists(missing); }},
-            {"--dump below a file", [&] { return WriteFileBytes(notes, "precious\n"); },
-             {QStringLiteral("--dump"), notes + QStringLiteral("/memory.bin")},
-             {notes + QStringLiteral("/memory.bin")}, [&] { return FileBytes(notes) == "precious\n"; }},
-            {"--dump a folder",
-             [&] { return QDir().mkdir(folder) && WriteFileBytes(folder + QStringLiteral("/inside"), "kept"); },
-             {QStringLiteral("--dump"), folder}, {folder},
-             [&] { return QFileInfo(folder).isDir() && FileBytes(folder + QStringLiteral("/inside")) == "kept"; }},
-            {"--dump a FIFO", [&] { return MakeFifo(fifo); }, {QStringLiteral("--dump"), fifo}, {fifo},
-             [&] { return OccupantStays(fifo, Occupant::Fifo); }},
-        },
-        at("zr-radio"));
+    ExpectRefusedAtStart({
+        {"--full with --load", [&] { return WriteFileBytes(at("memory.bin"), "loaded"); },
+         {QStringLiteral("--full"), QStringLiteral("--load"), at("memory.bin")}, link,
+         {QStringLiteral("--full"), QStringLiteral("--load")},
+         [&] { return FileBytes(at("memory.bin")) == "loaded"; }},
+        {"--dump in a folder that does not exist", [] { return true; },
+         {QStringLiteral("--dump"), missing + QStringLiteral("/memory.bin")}, link,
+         {missing + QStringLiteral("/memory.bin")}, [&] { return !QFileInfo::exists(missing); }},
+        {"--dump below a file", [&] { return WriteFileBytes(notes, "precious\n"); },
+         {QStringLiteral("--dump"), notes + QStringLiteral("/memory.bin")}, link,
+         {notes + QStringLiteral("/memory.bin")}, [&] { return FileBytes(notes) == "precious\n"; }},
+        {"--dump a folder",
+         [&] { return QDir().mkdir(folder) && WriteFileBytes(folder + QStringLiteral("/inside"), "kept"); },
+         {QStringLiteral("--dump"), folder}, link, {folder},
+         [&] { return QFileInfo(folder).isDir() && FileBytes(folder + QStringLiteral("/inside")) == "kept"; }},
+        {"--dump a FIFO", [&] { return MakeFifo(fifo); }, {QStringLiteral("--dump"), fifo}, link, {fifo},
+         [&] { return OccupantStays(fifo, Occupant::Fifo); }},
+    });
+}
+
+// --link takes only a path that is free or a symbolic link: anything else
+// there is the user's, is named in the error, and stays as it was.
+TEST(RadioSimToolStart, LinkNeverTakesAUsersFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes.txt"));
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    const QStringList full{QStringLiteral("--full")};
+    ExpectRefusedAtStart({
+        {"a file", [&] { return WriteFileBytes(file, "precious\n"); }, full, file, {file},
+         [&] { return FileBytes(file) == "precious\n"; }},
+        {"a folder",
+         [&] { return QDir().mkdir(folder) && WriteFileBytes(folder + QStringLiteral("/inside"), "kept"); }, full,
+         folder, {folder},
+         [&] { return QFileInfo(folder).isDir() && FileBytes(folder + QStringLiteral("/inside")) == "kept"; }},
+        {"a FIFO", [&] { return MakeFifo(fifo); }, full, fifo, {fifo},
+         [&] { return OccupantStays(fifo, Occupant::Fifo); }},
+    });
 }
 
 // A folder or a file the user may not write takes no dump either.
@@ -506,17 +492,16 @@ TEST(RadioSimToolStart, UnprivilegedRefusesADumpItMayNotWrite)
 {
     UnprivilegedScratch scratch;
     ZR_NEED_UNPRIVILEGED(scratch);
+    const QString link = scratch.filePath(QStringLiteral("zr-radio"));
     const QString readOnly = scratch.filePath(QStringLiteral("read-only"));
     const QString file = scratch.filePath(QStringLiteral("memory.bin"));
-    ExpectRefusedAtStart(
-        {
-            {"--dump in a read-only folder", [&] { return QDir().mkdir(readOnly) && SetMode(readOnly, 0555); },
-             {QStringLiteral("--dump"), readOnly + QStringLiteral("/memory.bin")},
-             {readOnly + QStringLiteral("/memory.bin")}, [&] { return FolderEntries(readOnly).isEmpty(); }},
-            {"--dump a read-only file", [&] { return WriteFileBytes(file, "kept") && SetMode(file, 0444); },
-             {QStringLiteral("--dump"), file}, {file}, [&] { return FileBytes(file) == "kept"; }},
-        },
-        scratch.filePath(QStringLiteral("zr-radio")));
+    ExpectRefusedAtStart({
+        {"--dump in a read-only folder", [&] { return QDir().mkdir(readOnly) && SetMode(readOnly, 0555); },
+         {QStringLiteral("--dump"), readOnly + QStringLiteral("/memory.bin")}, link,
+         {readOnly + QStringLiteral("/memory.bin")}, [&] { return FolderEntries(readOnly).isEmpty(); }},
+        {"--dump a read-only file", [&] { return WriteFileBytes(file, "kept") && SetMode(file, 0444); },
+         {QStringLiteral("--dump"), file}, link, {file}, [&] { return FileBytes(file) == "kept"; }},
+    });
 }
 
 // Paced a byte at a time, a reply crosses the terminal as it would a
